@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+
+// A connection to one database file, opened with one of the program's
+// connection strings. Values never stand in the statement text: every "?"
+// of a statement takes the next of the values passed with it.
+class Connection {
+public:
+    enum StateValue { adStateClosed = 0, adStateOpen = 1 };
+
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void Open(const QString& connectionString);
+    void Execute(const QString& statement, const QVariantList& values = {});
+    int State() const { return db_ ? adStateOpen : adStateClosed; }
+    void Close();
+
+    // Many changes in one go: one file sync instead of one per statement.
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+
+    sqlite3* handle() const { return db_; }
+    const QString& fileName() const { return fileName_; }
+
+private:
+    sqlite3* db_ = nullptr;
+    QString fileName_;
+};
+
+// Binds `values` to a prepared statement, in order.
+struct sqlite3_stmt;
+void bindValues(sqlite3_stmt* statement, const QVariantList& values);

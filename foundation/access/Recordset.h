@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+#include "access/Connection.h"
+
+struct sqlite3_stmt;
+
+// The rows of one statement, read forwards one at a time. Fields are found by
+// name without regard to case. A field may be given new bytes and the row
+// written back with Update (the bank logos use this).
+class Recordset {
+public:
+    enum CursorType { adOpenKeyset = 1 };
+    enum LockType { adLockOptimistic = 3 };
+
+    Recordset() = default;
+    ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    void Open(const QString& statement, Connection& connection, const QVariantList& values = {},
+              int cursorType = adOpenKeyset, int lockType = adLockOptimistic);
+    bool Eof() const { return eof_; }
+    void MoveNext();
+    void Close();
+
+    // The value as stored: text, whole number, real, bytes, or null.
+    QVariant Field(const QString& name) const;
+    // The value as text, null as empty text.
+    QString Text(const QString& name) const;
+    QByteArray Bytes(const QString& name) const;
+    int ActualSize(const QString& name) const;
+
+    void SetField(const QString& name, const QByteArray& bytes);
+    void Update();
+
+private:
+    int column(const QString& name) const;
+    [[noreturn]] void fail(const QString&) const;
+
+    Connection* connection_ = nullptr;
+    sqlite3_stmt* statement_ = nullptr;
+    QString sql_;
+    QVariantList values_;
+    QHash<QString, int> columns_;
+    bool eof_ = true;
+    int rowIndex_ = 0;
+    QHash<int, QByteArray> pending_;
+};

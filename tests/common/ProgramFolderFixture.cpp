@@ -1,0 +1,31 @@
+#include "ProgramFolderFixture.h"
+
+#include <QDir>
+
+#include "access/Connection.h"
+#include "files/DeliveredDatabases.h"
+#include "files/ProgramFolder.h"
+
+void ProgramFolderFixture::SetUp()
+{
+    ASSERT_TRUE(dir_.isValid());
+    delivered_databases::install(QStringLiteral(DELIVERED_DIR), dir_.path());
+    program_folder::setPath(dir_.path());
+}
+
+void ProgramFolderFixture::TearDown()
+{
+    program_folder::setPath({});
+}
+
+QString ProgramFolderFixture::file(const QString& name) const
+{
+    return QDir(dir_.path()).filePath(name);
+}
+
+void ProgramFolderFixture::sql(const QString& fileName, const QString& statement, const QVariantList& values) const
+{
+    Connection connection;
+    connection.Open(QStringLiteral("DBQ=") + file(fileName));
+    connection.Execute(statement, values);
+}
