@@ -1,0 +1,91 @@
+#include "ui/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "access/DataError.h"
+
+namespace message_box {
+
+namespace {
+Responder& responder()
+{
+    static Responder current;
+    return current;
+}
+
+QMessageBox::Icon qtIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Warning:
+        return QMessageBox::Warning;
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    case Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    const char* caption;
+    Answer answer;
+};
+
+QList<ButtonSpec> buttonsOf(Buttons buttons)
+{
+    const ButtonSpec ok{QMessageBox::Ok, "Tamam", Ok};
+    const ButtonSpec cancel{QMessageBox::Cancel, "İptal", Cancel};
+    const ButtonSpec yes{QMessageBox::Yes, "Evet", Yes};
+    const ButtonSpec no{QMessageBox::No, "Hayır", No};
+    switch (buttons) {
+    case Buttons::OkCancel:
+        return {ok, cancel};
+    case Buttons::YesNo:
+        return {yes, no};
+    case Buttons::YesNoCancel:
+        return {yes, no, cancel};
+    case Buttons::Ok:
+        break;
+    }
+    return {ok};
+}
+}  // namespace
+
+int show(const QString& text, Icon icon, Buttons buttons, const QString& title)
+{
+    if (responder())
+        return responder()({text, icon, buttons, title});
+
+    QMessageBox box(qtIcon(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    const QList<ButtonSpec> specs = buttonsOf(buttons);
+    for (const ButtonSpec& spec : specs)
+        box.addButton(spec.button)->setText(QString::fromUtf8(spec.caption));
+    box.setDefaultButton(specs.first().button);
+    if (specs.size() > 1)
+        box.setEscapeButton(specs.last().button);
+    const int pressed = box.exec();
+    for (const ButtonSpec& spec : specs) {
+        if (spec.button == pressed)
+            return spec.answer;
+    }
+    return specs.last().answer;
+}
+
+void showError(const DataError& error)
+{
+    show(error.text(), Icon::Critical);
+}
+
+void setResponder(Responder newResponder)
+{
+    responder() = std::move(newResponder);
+}
+
+}  // namespace message_box
