@@ -73,6 +73,19 @@ QString insertStamp(const QString& damga_onek)
            QString::number(QRandomGenerator::global()->bounded(100000)) + QStringLiteral("/##/");
 }
 
+QString idOfStampedRow(Connection& connection, const QString& tablo, const QString& id_alani,
+                       const QString& damga_alani, const QString& stamp)
+{
+    QString id = QStringLiteral("0");
+    Recordset rows;
+    rows.Open(QStringLiteral("select ") + id_alani + QStringLiteral(" from ") + tablo + QStringLiteral(" where ") +
+                  damga_alani + QStringLiteral("=?"),
+              connection, {stamp});
+    for (; !rows.Eof(); rows.MoveNext())
+        id = rows.Text(id_alani);
+    return id;
+}
+
 Statement insertStatement(const QString& tablo, const QString& damga_alani, const QString& damga)
 {
     QStringList fields;
@@ -117,16 +130,8 @@ QString VT_KAYIT_EKLE(const QString& vt_yolu, const QString& tablo, const QStrin
     Connection connection;
     connection.Open(connection_strings::dataLayer(vt_yolu, VT_SIFRESI));
     connection.Execute(statement.text, statement.values);
-    QString id = QStringLiteral("0");
-    if (!damga_alani.isEmpty()) {
-        Recordset rows;
-        rows.Open(QStringLiteral("select ") + id_alani + QStringLiteral(" from ") + tablo + QStringLiteral(" where ") +
-                      damga_alani + QStringLiteral("=?"),
-                  connection, {stamp});
-        for (; !rows.Eof(); rows.MoveNext())
-            id = rows.Text(id_alani);
-        rows.Close();
-    }
+    const QString id = damga_alani.isEmpty() ? QStringLiteral("0")
+                                             : idOfStampedRow(connection, tablo, id_alani, damga_alani, stamp);
     connection.Close();
     return id;
 }

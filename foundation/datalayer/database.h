@@ -5,6 +5,8 @@
 #include <QVariantList>
 #include <array>
 
+class Connection;
+
 // The one way windows insert, update and delete rows and store pictures:
 // fill the parameter block, then call an operation at once.
 namespace database {
@@ -47,5 +49,8 @@ Statement insertStatement(const QString& tablo, const QString& damga_alani, cons
 Statement updateStatement(const QString& tablo, const QString& anahtar_alani, const QString& anahtar_degeri);
 // A new insert stamp: prefix, blank, time, "/##/", random number, "/##/".
 QString insertStamp(const QString& damga_onek);
+// The id of the row carrying `stamp`; with several, the last one read; "0" with none.
+QString idOfStampedRow(Connection& connection, const QString& tablo, const QString& id_alani,
+                       const QString& damga_alani, const QString& stamp);
 
 }  // namespace database

@@ -1,0 +1,85 @@
+#include <QFile>
+#include <QFileInfo>
+
+#include "ProgramFolderFixture.h"
+#include "access/DataError.h"
+#include "cache/module_ana.h"
+#include "security/ProcessIsle.h"
+
+using namespace module_ana;
+
+namespace {
+
+class CacheTest : public ProgramFolderFixture {
+protected:
+    void branches(const QStringList& names)
+    {
+        sql("tanimlar.mdb", "delete from SUBELER");
+        for (const QString& name : names)
+            sql("tanimlar.mdb", "insert into SUBELER (sube_ad) values (?)", {name});
+        SUBELERI_YUKLE();
+    }
+    QString complete(QString typed) { return SUBE_TAMAMLA(typed); }
+};
+
+TEST_F(CacheTest, BranchCompletionTakesTheLastMatchInNameOrder)
+{
+    branches({"KARTAL", "KADIKÖY MODA", "KADIKÖY", "ÇANKAYA", "CADDE"});
+    EXPECT_EQ(SUBE_ADLARI.mid(0, SUBE_SAYISI), (QStringList{"CADDE", "ÇANKAYA", "KADIKÖY", "KADIKÖY MODA", "KARTAL"}));
+    const QList<std::pair<QString, QString>> cases = {
+        {"kA", "RTAL"},       {"k", "ARTAL"},  {"K", "ARTAL"},        {"kadıköy", " MODA"},
+        {"kadıköy moda", ""}, {"x", ""},       {"", ""},              {"ç", "ANKAYA"},
+        {"c", "ADDE"},        {"KADIKÖY MODAX", ""}};
+    for (const auto& [typed, completion] : cases)
+        EXPECT_EQ(complete(typed), completion) << typed.toStdString();
+
+    QString typed = "kadı";
+    SUBE_TAMAMLA(typed);
+    EXPECT_EQ(typed, "kadI") << "the typed text keeps the letter replacements";
+}
+
+TEST_F(CacheTest, AfterTheOnlyBranchIsGoneNothingCompletes)
+{
+    branches({"MERKEZ"});
+    EXPECT_EQ(complete("m"), "ERKEZ");
+    branches({});
+    EXPECT_EQ(SUBE_SAYISI, 0);
+    EXPECT_EQ(complete("m"), "");
+}
+
+TEST_F(CacheTest, UsersKeepTheirStoredPasswordsAndStatusesLoadInNameOrder)
+{
+    sql("tanimlar.mdb", "insert into USERS (user_ad, user_pass) values ('AYŞE', ?), ('ALİ', ?)",
+        {ProcessIsle::SIFREYI_KODLA("abc  ", "KOVANLI", 1), ProcessIsle::SIFREYI_KODLA("x", "KOVANLI", 1)});
+    KULLANICILARI_YUKLE();
+    ASSERT_EQ(KULLANICI_SAYISI, 2);
+    EXPECT_EQ(KULLANICI_ADLARI.mid(0, 2), (QStringList{"ALİ", "AYŞE"}));
+    EXPECT_TRUE(ProcessIsle::SIFRE_DOGRULA("abc  ", KULLANICI_SIFRELERI[1]));
+    EXPECT_FALSE(ProcessIsle::SIFRE_DOGRULA("abc", KULLANICI_SIFRELERI[1]));
+
+    DURUMLARI_YUKLE();
+    EXPECT_GT(DURUM_SAYISI, 0);
+    sql("tanimlar.mdb", "delete from CEK_DURUM");
+    DURUMLARI_YUKLE();
+    EXPECT_EQ(DURUM_SAYISI, 0);
+}
+
+TEST_F(CacheTest, RestoreCopiesOnlyWhatIsMissingUnderTheNameLookedFor)
+{
+    const QDateTime before = QFileInfo(file("tanimlar.mdb")).lastModified();
+    QFile::remove(file("CEKLER.mdb"));
+    VERITABANLARINI_KONTROL_ET();
+    EXPECT_TRUE(QFileInfo(file("CEKLER.mdb")).isFile());
+    EXPECT_EQ(QFileInfo(file("tanimlar.mdb")).lastModified(), before);
+
+    // A file present in another letter case counts as present.
+    QFile::rename(file("firmalar.mdb"), file("FIRMALAR.MDB"));
+    VERITABANLARINI_KONTROL_ET();
+    EXPECT_FALSE(QFile::exists(file("firmalar.mdb")));
+
+    QFile::remove(file("tanimlar.mdb"));
+    QFile::remove(file("tmp/tanimlar.mdb"));
+    EXPECT_THROW(VERITABANLARINI_KONTROL_ET(), DataError);
+}
+
+}  // namespace

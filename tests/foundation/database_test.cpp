@@ -1,0 +1,158 @@
+#include <QFile>
+#include <QImage>
+
+#include "ProgramFolderFixture.h"
+#include "access/Connection.h"
+#include "access/DataError.h"
+#include "access/Recordset.h"
+#include "datalayer/database.h"
+#include "files/ConnectionStrings.h"
+#include "files/ProgramFolder.h"
+
+using namespace database;
+
+namespace {
+
+void fill(const QList<std::pair<QString, QString>>& fields)
+{
+    for (int i = 0; i < fields.size(); ++i) {
+        ALAN_ADLARI[i] = fields[i].first;
+        ALAN_DEGERLERI[i] = fields[i].second;
+    }
+    ALAN_SAYISI = fields.size();
+}
+
+class DataLayerTest : public ProgramFolderFixture {
+protected:
+    QString tanimlar() const { return program_folder::path() + "\\tanimlar.mdb"; }
+    QString cekler() const { return program_folder::path() + "\\cekler.mdb"; }
+
+    // Reads one field of every row; the file follows from the table the statement names.
+    QStringList read(const QString& statement, const QString& field, const QVariantList& values = {})
+    {
+        const QString name = statement.contains("CEKLERIM") ? "\\CEKLER.mdb" : "\\tanimlar.mdb";
+        Connection connection;
+        connection.Open(connection_strings::reader(name));
+        Recordset rows;
+        rows.Open(statement, connection, values);
+        QStringList texts;
+        for (; !rows.Eof(); rows.MoveNext())
+            texts << rows.Text(field);
+        return texts;
+    }
+};
+
+TEST(DataLayerStatements, ShapesOfInsertAndUpdate)
+{
+    fill({{"a", "x"}, {"b", "y"}, {"c", "z"}});
+    ALAN_ADLARI[3] = "stale";
+    ALAN_DEGERLERI[3] = "left by an earlier caller";
+    const Statement insert = insertStatement("T", "", "");
+    EXPECT_EQ(insert.text, "insert into T(a,b,c) values (?,?,?)");
+    EXPECT_EQ(insert.values, (QVariantList{"x", "y", "z"}));
+    const Statement update = updateStatement("T", "id", "5");
+    EXPECT_EQ(update.text, "update T Set a=?,b=?,c=?  where id=?");
+    EXPECT_EQ(update.values, (QVariantList{"x", "y", "z", "5"}));
+    EXPECT_EQ(insertStatement("BANKALAR", "tarih_saat", "S").text,
+              "insert into BANKALAR(a,b,c,tarih_saat) values (?,?,?,?)");
+}
+
+TEST(DataLayerStatements, StampCarriesPrefixTimeAndRandomPart)
+{
+    EXPECT_TRUE(QRegularExpression(R"(^14\.03\.2024 \d\d:\d\d:\d\d/##/\d{1,5}/##/$)")
+                    .match(insertStamp("14.03.2024"))
+                    .hasMatch());
+}
+
+TEST(DataLayerStatements, TurkishUpperCase)
+{
+    const QList<std::pair<QString, QString>> cases = {
+        {"ğüşiöç", "ĞÜŞİÖÇ"}, {"ılık", "ILIK"}, {"KADIKÖY", "KADIKÖY"}, {"", ""}, {"iş bankası", "İŞ BANKASI"}};
+    for (const auto& [typed, upper] : cases)
+        EXPECT_EQ(TURKCE_BUYUK_HARF(typed), upper) << typed.toStdString();
+
+    QString typed = "istanbul şişli";
+    EXPECT_EQ(TURKCE_BUYUK_HARF(typed), "İSTANBUL ŞİŞLİ");
+    EXPECT_EQ(typed, "İstanbul ŞİŞlİ");
+}
+
+TEST_F(DataLayerTest, InsertFiltersQuotesAndLineBreaksAndKeepsEmptyValues)
+{
+    fill({{"cek_no", "O'NEIL"}, {"cek_aciklama", "iki\r\nsatır"}, {"cek_sahibi", ""}});
+    EXPECT_EQ(VT_KAYIT_EKLE(cekler(), "CEKLERIM", "", "", ""), "0");
+    EXPECT_EQ(read("select * from CEKLERIM", "cek_no"), QStringList{"ONEIL"});
+    EXPECT_EQ(read("select * from CEKLERIM", "cek_aciklama"), QStringList{"ikisatır"});
+    EXPECT_EQ(read("select * from CEKLERIM where cek_sahibi=''", "cek_sahibi"), QStringList{""});
+}
+
+TEST_F(DataLayerTest, InsertIntoBanksReturnsTheNewIdAndTheLastStampedRowWins)
+{
+    fill({{"banka_ad", "YENİ BANKA"}, {"banka_durum", "0"}});
+    const QString id = VT_KAYIT_EKLE(tanimlar(), "BANKALAR", "banka_id", "tarih_saat", "14.03.2024");
+    EXPECT_EQ(read("select * from BANKALAR where banka_ad='YENİ BANKA'", "banka_id"), QStringList{id});
+
+    sql("tanimlar.mdb", "insert into BANKALAR (banka_id, banka_ad, tarih_saat) values (900, 'A', 'S'), (901, 'B', 'S')");
+    Connection connection;
+    connection.Open(connection_strings::dataLayer(tanimlar()));
+    EXPECT_EQ(idOfStampedRow(connection, "BANKALAR", "banka_id", "tarih_saat", "S"), "901");
+    EXPECT_EQ(idOfStampedRow(connection, "BANKALAR", "banka_id", "tarih_saat", "none"), "0");
+}
+
+TEST_F(DataLayerTest, UpdateAndDeleteMatchKeysHoldingQuotes)
+{
+    fill({{"cek_no", "1"}, {"cek_sahibi", "O'NEIL"}});
+    VT_KAYIT_EKLE(cekler(), "CEKLERIM", "", "", "");
+    sql("CEKLER.mdb", "insert into CEKLERIM (cek_no, cek_sahibi) values ('2', ?)", {"D'ARCY"});
+
+    fill({{"cek_no", "22"}});
+    VT_KAYIT_GUNCELLE(cekler(), "CEKLERIM", "cek_sahibi", "D'ARCY");
+    VT_KAYIT_GUNCELLE(cekler(), "CEKLERIM", "cek_sahibi", "NOBODY");
+    EXPECT_EQ(read("select * from CEKLERIM order by cek_id", "cek_no"), (QStringList{"1", "22"}));
+
+    VT_KAYIT_SIL(cekler(), "CEKLERIM", "cek_sahibi", "D'ARCY");
+    VT_KAYIT_SIL(cekler(), "CEKLERIM", "cek_id", "999");
+    EXPECT_EQ(read("select * from CEKLERIM", "cek_sahibi"), QStringList{"ONEIL"});
+}
+
+TEST_F(DataLayerTest, LogoRoundTripLeavesNoTemporaryFile)
+{
+    QImage logo(231, 78, QImage::Format_RGB32);
+    logo.fill(QColor(200, 30, 30));
+    const QString temporary = file("gecici.jpg");
+
+    VT_RESIM_KAYDET(tanimlar(), "BANKALAR", "banka_id", "1", "banka_logo", logo);
+    EXPECT_FALSE(QFile::exists(temporary));
+    const QImage back = VT_RESIM_YUKLE(tanimlar(), "BANKALAR", "banka_id", "1", "banka_logo");
+    EXPECT_FALSE(QFile::exists(temporary));
+    ASSERT_EQ(back.size(), logo.size());
+    EXPECT_NEAR(QColor(back.pixel(100, 40)).red(), 200, 6);
+
+    EXPECT_TRUE(VT_RESIM_YUKLE(tanimlar(), "BANKALAR", "banka_id", "4711", "banka_logo").isNull());
+    VT_RESIM_KAYDET(tanimlar(), "BANKALAR", "banka_id", "4711", "banka_logo", logo);
+    EXPECT_FALSE(QFile::exists(temporary));
+}
+
+TEST_F(DataLayerTest, JpegFailuresSayWhatTheEncoderSaid)
+{
+    const auto failure = [](const QImage& image, const QString& path) {
+        try {
+            JPEG_KAYDET(image, path, 80);
+        } catch (const DataError& error) {
+            return error.text();
+        }
+        return QString();
+    };
+    EXPECT_EQ(failure(QImage(), file("a.jpg")), "Cannot save the image. GDI+ Error:2");
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    EXPECT_EQ(failure(image, file("no/such/folder/a.jpg")), "Cannot save the image. GDI+ Error:7");
+    EXPECT_EQ(failure(image, file("a.jpg")), "");
+}
+
+TEST_F(DataLayerTest, AWrongFieldCountIsRefused)
+{
+    ALAN_SAYISI = 0;
+    EXPECT_THROW(VT_KAYIT_EKLE(cekler(), "CEKLERIM", "", "", ""), DataError);
+}
+
+}  // namespace
