@@ -50,11 +50,13 @@ void load(const QString& statement, int& count, const std::function<void(const R
     connection.Close();
 }
 
-// Letters whose upper case is not one letter (ß → SS) shift the prefix; such names
-// are compared the long way.
-bool upperKeepsLength(const QString& name, const QString& upper)
+// Whether the kept upper case still belongs to the cached name and can stand for
+// it. Letters whose upper case is not one letter (ß → SS) shift the prefix; such
+// names are compared the long way.
+bool isUpperOf(const UpperBranch& entry, const QString& name)
 {
-    return name.size() == upper.size();
+    const bool sameName = entry.name.constData() == name.constData() || entry.name == name;
+    return sameName && entry.upper.size() == name.size();
 }
 
 }  // namespace
@@ -99,12 +101,12 @@ QString SUBE_TAMAMLA(QString& yazilan)
     // The last match in cache order wins, so look from the end.
     for (int i = SUBE_SAYISI - 1; i >= 0; --i) {
         const QString& name = SUBE_ADLARI.at(i);
-        const QString prefix = name.left(typedLength);
+        const QStringView prefix = QStringView(name).left(typedLength);
         bool equal;
-        if (fresh && upperBranches.at(i).name == name && upperKeepsLength(name, upperBranches.at(i).upper))
+        if (fresh && isUpperOf(upperBranches.at(i), name))
             equal = QStringView(upperBranches.at(i).upper).left(typedLength) == typedUpper;
         else
-            equal = database::TURKCE_BUYUK_HARF(prefix) == typedUpper;
+            equal = database::TURKCE_BUYUK_HARF(prefix.toString()) == typedUpper;
         if (equal)
             return name.mid(prefix.size());
     }
