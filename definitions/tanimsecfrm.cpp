@@ -1,0 +1,6 @@
+#include "tanimsecfrm.h"
+
+tanimsecfrm::tanimsecfrm(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("TANIMLAMALAR"));
+}
