@@ -1,0 +1,320 @@
+#include "listview/ListView.h"
+
+#include "listview/ListModel.h"
+#include "listview/StableSort.h"
+
+#include <QCollator>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QStyle>
+#include <algorithm>
+
+namespace {
+
+int visualBasicButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int visualBasicShift(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
+           | (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+}  // namespace
+
+ListView::ListView(QWidget* parent) : QTreeView(parent), model_(new ListModel(this))
+{
+    setModel(model_);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSortingEnabled(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    header()->setSectionsClickable(true);
+    header()->setSectionsMovable(false);
+    header()->setStretchLastSection(false);
+    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int section) { emit columnClick(section + 1); });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            emit itemClick(index.row() + 1);
+    });
+    connect(model_, &ListModel::rowChecked, this, [this](int position) { emit itemCheck(position + 1); });
+}
+
+int ListView::addColumn(const QString& header, int widthPixels)
+{
+    model_->addColumn(header);
+    const int column = model_->columns() - 1;
+    setColumnWidth(column, std::max(0, widthPixels));
+    return column + 1;
+}
+
+int ListView::columnHeaderCount() const
+{
+    return model_->columns();
+}
+
+QString ListView::columnHeader(int column) const
+{
+    return model_->header(column - 1);
+}
+
+void ListView::clear()
+{
+    model_->removeAllRows();
+}
+
+void ListView::reserveRows(int count)
+{
+    model_->reserve(count);
+}
+
+int ListView::addRow(const QString& text)
+{
+    ListModel::Row row;
+    row.cells.append(text);
+    return model_->appendRow(std::move(row));
+}
+
+int ListView::addRow(const QStringList& cells, const QString& tag, quint32 color)
+{
+    ListModel::Row row;
+    row.cells = cells;
+    if (row.cells.isEmpty())
+        row.cells.append(QString());
+    row.tag = tag;
+    if (color != kNoColor)
+        row.colors.assign(size_t(row.cells.size()), color);
+    return model_->appendRow(std::move(row));
+}
+
+int ListView::rowCount() const
+{
+    return model_->rows();
+}
+
+bool ListView::validRow(int row) const
+{
+    return row >= 1 && row <= model_->rows();
+}
+
+QString ListView::text(int row) const
+{
+    return cellText(row, 0);
+}
+
+void ListView::setText(int row, const QString& text)
+{
+    setSubItem(row, 0, text);
+}
+
+QString ListView::subItem(int row, int n) const
+{
+    return n >= 1 ? cellText(row, n) : QString();
+}
+
+void ListView::setSubItem(int row, int n, const QString& text)
+{
+    if (!validRow(row) || n < 0)
+        return;
+    QStringList& cells = model_->rowForChange(row - 1).cells;
+    while (cells.size() <= n)
+        cells.append(QString());
+    cells[n] = text;
+    model_->cellChanged(row - 1, n, Qt::DisplayRole);
+}
+
+QString ListView::cellText(int row, int column) const
+{
+    if (!validRow(row) || column < 0)
+        return {};
+    return model_->row(row - 1).cells.value(column);
+}
+
+QString ListView::tag(int row) const
+{
+    return validRow(row) ? model_->row(row - 1).tag : QString();
+}
+
+void ListView::setTag(int row, const QString& tag)
+{
+    if (validRow(row))
+        model_->rowForChange(row - 1).tag = tag;
+}
+
+quint32 ListView::foreColor(int row) const
+{
+    return subItemForeColor(row, 0);
+}
+
+void ListView::setForeColor(int row, quint32 color)
+{
+    setSubItemForeColor(row, 0, color);
+}
+
+quint32 ListView::subItemForeColor(int row, int n) const
+{
+    if (!validRow(row) || n < 0)
+        return kDefaultForeColor;
+    const auto& colors = model_->row(row - 1).colors;
+    if (size_t(n) >= colors.size() || colors[size_t(n)] == kNoColor)
+        return kDefaultForeColor;
+    return colors[size_t(n)];
+}
+
+void ListView::setSubItemForeColor(int row, int n, quint32 color)
+{
+    if (!validRow(row) || n < 0)
+        return;
+    auto& colors = model_->rowForChange(row - 1).colors;
+    if (colors.size() <= size_t(n))
+        colors.resize(size_t(std::max(n + 1, model_->columns())), kNoColor);
+    colors[size_t(n)] = color;
+    model_->cellChanged(row - 1, n, Qt::ForegroundRole);
+}
+
+bool ListView::checkboxes() const
+{
+    return model_->checkboxes();
+}
+
+void ListView::setCheckboxes(bool on)
+{
+    model_->setCheckboxes(on);
+}
+
+bool ListView::isChecked(int row) const
+{
+    return validRow(row) && model_->row(row - 1).checked;
+}
+
+void ListView::setChecked(int row, bool checked)
+{
+    if (!validRow(row))
+        return;
+    model_->rowForChange(row - 1).checked = checked;
+    model_->cellChanged(row - 1, 0, Qt::CheckStateRole);
+}
+
+bool ListView::isSelected(int row) const
+{
+    if (!validRow(row) || row > model_->rowCount())
+        return false;
+    return selectionModel()->isRowSelected(row - 1, {});
+}
+
+void ListView::setSelected(int row, bool selected)
+{
+    if (!validRow(row))
+        return;
+    model_->flush();
+    const QModelIndex index = model_->index(row - 1, 0);
+    if (selected)
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else
+        selectionModel()->select(index, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+}
+
+int ListView::selectedRow() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? 0 : rows.first().row() + 1;
+}
+
+void ListView::setSorted(bool sorted)
+{
+    sorted_ = sorted;
+    if (!sorted)
+        return;
+    if (lentCompare_)
+        sortRows(lentCompare_);
+    else
+        sortByOwnTextCompare();
+}
+
+void ListView::setSortCompare(RowCompare compare)
+{
+    lentCompare_ = std::move(compare);
+}
+
+void ListView::sortRows(const RowCompare& compare)
+{
+    const int count = model_->rows();
+    if (count < 2)
+        return;
+    std::vector<int> order(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        order[size_t(i)] = i;
+    stableMergeSort(order, compare);
+    model_->reorder(order);
+}
+
+void ListView::sortByOwnTextCompare()
+{
+    // The list's own order: the cell texts by the user's collation, ignoring case.
+    QCollator collator(QLocale(QLocale::Turkish, QLocale::Turkey));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(model_->rows()));
+    for (int i = 0; i < model_->rows(); ++i)
+        keys.push_back(collator.sortKey(model_->row(i).cells.value(sortKey_)));
+    const int direction = sortOrder_ == 0 ? 1 : -1;
+    sortRows([&](int a, int b) { return direction * keys[size_t(a)].compare(keys[size_t(b)]); });
+}
+
+void ListView::fitColumn(int column, const QString& alsoFit)
+{
+    if (column < 0 || column >= model_->columns())
+        return;
+    const QFontMetrics metrics(font());
+    // Cells are measured longest first; a cell whose every character were as wide
+    // as the widest one could be still cannot beat the best width, so the rest is skipped.
+    const int widestCharacter = std::max(1, metrics.maxWidth());
+    std::vector<std::pair<int, int>> byLength;  // (length, row)
+    byLength.reserve(size_t(model_->rows()));
+    for (int i = 0; i < model_->rows(); ++i)
+        byLength.emplace_back(int(model_->row(i).cells.value(column).size()), i);
+    std::sort(byLength.begin(), byLength.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    int widest = metrics.horizontalAdvance(alsoFit);
+    for (const auto& [length, row] : byLength) {
+        if (qint64(length) * widestCharacter <= widest)
+            break;
+        widest = std::max(widest, metrics.horizontalAdvance(model_->row(row).cells.value(column)));
+    }
+    // Room the view draws around a cell's text: the focus margins, and the tick box
+    // in the first column.
+    int margins = (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2 + 2;
+    if (column == 0 && model_->checkboxes())
+        margins += style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this)
+                   + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this) + 4;
+    setColumnWidth(column, widest + margins);
+}
+
+void ListView::mousePressEvent(QMouseEvent* event)
+{
+    // The row under the pointer is selected first, so a handler of the press
+    // sees the row that was clicked as the selected row.
+    QTreeView::mousePressEvent(event);
+    const QPoint at = event->position().toPoint();
+    emit mouseDown(visualBasicButton(event->button()), visualBasicShift(event->modifiers()), at.x(), at.y());
+}
+
+void ListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTreeView::mouseDoubleClickEvent(event);
+    emit dblClick();
+}

@@ -1,0 +1,167 @@
+#include "listview/ListView.h"
+#include "ui/WindowsColor.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A shown list of three columns with the given rows (text and first sub-item).
+struct ShownList {
+    ListView list;
+    explicit ShownList(const std::vector<std::pair<QString, QString>>& rows, bool ticks = false)
+    {
+        list.addColumn(QStringLiteral("AD"), 120);
+        list.addColumn(QStringLiteral("TUTAR"), 100);
+        list.addColumn(QStringLiteral("NOT"), 100);
+        list.setCheckboxes(ticks);
+        for (const auto& [text, sub] : rows) {
+            const int row = list.addRow(text);
+            list.setSubItem(row, 1, sub);
+            list.setTag(row, QStringLiteral("id") + text);
+        }
+        list.resize(400, 300);
+        list.show();
+        QApplication::processEvents();
+    }
+    QRect cellRect(int row, int column) { return list.visualRect(list.model()->index(row - 1, column)); }
+};
+
+QStringList texts(const ListView& list)
+{
+    QStringList result;
+    for (int row = 1; row <= list.rowCount(); ++row)
+        result << list.text(row);
+    return result;
+}
+
+}  // namespace
+
+TEST(ListView, RowsAreAddedAtTheEndAndReadByOneBasedPosition)
+{
+    ListView list;
+    list.addColumn(QStringLiteral("BİR"), 50);
+    list.addColumn(QStringLiteral("İKİ"), 50);
+    EXPECT_EQ(list.addRow(QStringLiteral("a")), 1);
+    EXPECT_EQ(list.addRow(QStringList{QStringLiteral("b"), QStringLiteral("b1")}, QStringLiteral("7"), 0x0000FF), 2);
+    list.setSubItem(1, 1, QStringLiteral("a1"));
+    list.setTag(1, QStringLiteral("12/##/1/##/"));
+
+    EXPECT_EQ(list.rowCount(), 2);
+    EXPECT_EQ(list.text(2), "b");
+    EXPECT_EQ(list.subItem(1, 1), "a1");
+    EXPECT_EQ(list.tag(1), "12/##/1/##/");
+    EXPECT_EQ(list.tag(2), "7");
+    EXPECT_EQ(list.foreColor(2), 0x0000FFu);
+    EXPECT_EQ(list.subItemForeColor(2, 1), 0x0000FFu);
+    EXPECT_EQ(list.foreColor(1), ListView::kDefaultForeColor);
+    EXPECT_EQ(list.columnHeaderCount(), 2);
+    EXPECT_EQ(list.columnHeader(2), "İKİ");
+    // Out of range positions read empty and change nothing.
+    EXPECT_EQ(list.text(0), "");
+    EXPECT_EQ(list.text(3), "");
+    list.setText(3, QStringLiteral("x"));
+    EXPECT_EQ(list.rowCount(), 2);
+
+    list.clear();
+    EXPECT_EQ(list.rowCount(), 0);
+    EXPECT_EQ(list.selectedRow(), 0);
+}
+
+TEST(ListView, CellsAreDrawnInTheirColours)
+{
+    ShownList shown({{QStringLiteral("a"), QStringLiteral("1")}});
+    shown.list.setForeColor(1, 0x0000FF);          // red
+    shown.list.setSubItemForeColor(1, 1, 0xFF0000);  // blue
+    const auto colorAt = [&](int column) {
+        return shown.list.model()->index(0, column).data(Qt::ForegroundRole).value<QColor>();
+    };
+    EXPECT_EQ(colorAt(0), QColor(255, 0, 0));
+    EXPECT_EQ(colorAt(1), QColor(0, 0, 255));
+    EXPECT_FALSE(shown.list.model()->index(0, 2).data(Qt::ForegroundRole).isValid());
+}
+
+TEST(ListView, WindowsColoursTurnIntoQColors)
+{
+    EXPECT_EQ(windows_color::toQColor(0x00336699), QColor(0x99, 0x66, 0x33));
+    EXPECT_EQ(windows_color::fromQColor(QColor(0x99, 0x66, 0x33)), 0x00336699u);
+    EXPECT_EQ(windows_color::toQColor(0x80000005), QApplication::palette().color(QPalette::Active, QPalette::Base));
+    EXPECT_EQ(windows_color::toQColor(0x80000008), QApplication::palette().color(QPalette::Active, QPalette::Text));
+    EXPECT_EQ(windows_color::fromText(QStringLiteral("-2147483643")), 0x80000005u);
+    EXPECT_EQ(windows_color::fromText(QStringLiteral("255")), 255u);
+    EXPECT_EQ(windows_color::fromText(QStringLiteral("kırmızı"), 7), 7u);
+}
+
+TEST(ListView, ClicksRaiseTheirEventsWithOneBasedNumbers)
+{
+    ShownList shown({{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}}, true);
+    QSignalSpy items(&shown.list, &ListView::itemClick);
+    QSignalSpy checks(&shown.list, &ListView::itemCheck);
+    QSignalSpy columns(&shown.list, &ListView::columnClick);
+    QSignalSpy doubles(&shown.list, &ListView::dblClick);
+    QSignalSpy downs(&shown.list, &ListView::mouseDown);
+
+    QTest::mouseClick(shown.list.viewport(), Qt::LeftButton, {}, shown.cellRect(2, 1).center());
+    ASSERT_EQ(items.count(), 1);
+    EXPECT_EQ(items.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(shown.list.selectedRow(), 2);
+    EXPECT_TRUE(shown.list.isSelected(2));
+
+    QTest::mouseClick(shown.list.viewport(), Qt::RightButton, {}, shown.cellRect(1, 1).center());
+    ASSERT_GE(downs.count(), 2);
+    EXPECT_EQ(downs.last().at(0).toInt(), 2);
+    EXPECT_EQ(shown.list.selectedRow(), 1);  // the press selected the row before the handler ran
+
+    QTest::mouseDClick(shown.list.viewport(), Qt::LeftButton, {}, shown.cellRect(1, 2).center());
+    EXPECT_EQ(doubles.count(), 1);
+
+    // The tick box sits at the left of the first column.
+    const QRect first = shown.cellRect(2, 0);
+    QTest::mouseClick(shown.list.viewport(), Qt::LeftButton, {}, QPoint(first.left() + 10, first.center().y()));
+    ASSERT_EQ(checks.count(), 1);
+    EXPECT_EQ(checks.at(0).at(0).toInt(), 2);
+    EXPECT_TRUE(shown.list.isChecked(2));
+    EXPECT_FALSE(shown.list.isChecked(1));
+
+    auto* header = shown.list.header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
+    ASSERT_EQ(columns.count(), 1);
+    EXPECT_EQ(columns.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(texts(shown.list), (QStringList{"a", "b"}));  // a header click alone sorts nothing
+}
+
+TEST(ListView, SortedSortsAtOnceByKeyAndOrderAndSelectionFollowsItsRow)
+{
+    ShownList shown({{QStringLiteral("Çam"), QStringLiteral("3")},
+                     {QStringLiteral("armut"), QStringLiteral("1")},
+                     {QStringLiteral("Ceviz"), QStringLiteral("2")}});
+    shown.list.setSelected(2, true);
+    shown.list.setSortKey(0);
+    shown.list.setSortOrder(0);
+    shown.list.setSorted(true);
+    EXPECT_EQ(texts(shown.list), (QStringList{"armut", "Ceviz", "Çam"}));
+    EXPECT_EQ(shown.list.tag(1), "idarmut");
+    EXPECT_EQ(shown.list.subItem(3, 1), "3");
+    EXPECT_EQ(shown.list.selectedRow(), 1);
+
+    shown.list.setSortKey(1);
+    shown.list.setSortOrder(1);
+    shown.list.setSorted(true);
+    EXPECT_EQ(texts(shown.list), (QStringList{"Çam", "Ceviz", "armut"}));
+}
+
+TEST(ListView, ALentCompareDecidesAndKeepsEqualRowsInOrder)
+{
+    ShownList shown({{"b", "1"}, {"a", "2"}, {"c", "1"}, {"d", "0"}});
+    QList<int> byNumber;
+    for (int row = 1; row <= 4; ++row)
+        byNumber << shown.list.subItem(row, 1).toInt();
+    shown.list.setSortCompare([&](int a, int b) { return byNumber[a] - byNumber[b]; });
+    shown.list.setSorted(true);
+    shown.list.setSortCompare({});
+    EXPECT_EQ(texts(shown.list), (QStringList{"d", "b", "c", "a"}));
+}
