@@ -1,25 +1,198 @@
 #include "bankalar.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
 
-bankalar::bankalar(QWidget* parent) : QDialog(parent) {}
+#include "Guarded.h"
+#include "core/Banks.h"
+#include "listview/ListView.h"
+#include "pictures/BankLogo.h"
+#include "ui/Forms.h"
+#include "ui/ImageButton.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+const QString kShowAll = QStringLiteral("TÜMÜNÜ GÖSTER");
+const QString kNoBankChosen = QStringLiteral("Banka Seçilmedi");
+
+void fillCombo(QComboBox* combo, const QStringList& names, bool withShowAll)
+{
+    {
+        // Filling is no choice of the user's: the combo's window hears nothing of it.
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        if (withShowAll)
+            combo->addItem(kShowAll);
+        combo->addItems(names);
+        combo->setCurrentIndex(-1);
+    }
+    if (withShowAll) {
+        combo->setCurrentIndex(0);
+        emit combo->activated(0);
+    }
+}
+
+}  // namespace
+
+bankalar::bankalar(QWidget* parent) : QDialog(parent)
+{
+    buildControls();
+    connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { addBank(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { guarded([this] { deleteSelectedBank(); }); });
+    connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ListView1, &ListView::itemClick, this, [this](int row) { guarded([this, row] { showLogo(row); }); });
+}
+
+void bankalar::buildControls()
+{
+    setObjectName(QStringLiteral("bankalar"));
+    setWindowTitle(QStringLiteral("TANIMLI BANKALAR"));
+
+    auto* Picture1 = new QFrame(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFrameShape(QFrame::StyledPanel);
+
+    Label1 = new QLabel(QStringLiteral("YENİ BANKA TANIMLA"), Picture1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setStyleSheet(QStringLiteral("font-weight: bold; color: white; background: #1f5fa8; padding: 4px;"));
+
+    Label2 = new QLabel(QStringLiteral("BANKA  ADI"), Picture1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Text1 = new QLineEdit(Picture1);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Label2->setBuddy(Text1);
+
+    Picture2 = new QLabel(Picture1);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setPixmap(QPixmap::fromImage(banks::userBankLogo()));
+    Picture2->setFixedSize(bank_logo::kWidth, bank_logo::kHeight);
+    Picture2->setFrameShape(QFrame::Box);
+
+    Button2 = new QPushButton(QStringLiteral("KAYDET"), Picture1);
+    Button2->setObjectName(QStringLiteral("Button2"));
+
+    auto* panel = new QVBoxLayout(Picture1);
+    panel->addWidget(Label1);
+    panel->addWidget(Label2);
+    panel->addWidget(Text1);
+    panel->addWidget(Picture2, 0, Qt::AlignHCenter);
+    panel->addWidget(Button2);
+
+    auto* Line1 = new QFrame(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Sunken);
+
+    Label3 = new QLabel(kNoBankChosen, this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setStyleSheet(QStringLiteral("font-weight: bold;"));
+
+    aicAlphaImage1 = new ImageButton(this);
+    aicAlphaImage1->setObjectName(QStringLiteral("aicAlphaImage1"));
+    aicAlphaImage1->setFixedSize(bank_logo::kWidth, bank_logo::kHeight);
+    aicAlphaImage1->setFocusPolicy(Qt::NoFocus);
+
+    Button3 = new QPushButton(QStringLiteral("SEÇİLİ BANKAYI SİL"), this);
+    Button3->setObjectName(QStringLiteral("Button3"));
+
+    ListView1 = new ListView(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->addColumn(QStringLiteral("BANKA ADI"));
+    ListView1->setMinimumWidth(260);
+
+    Button4 = new QPushButton(QStringLiteral("KAPAT"), this);
+    Button4->setObjectName(QStringLiteral("Button4"));
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(Picture1);
+    left->addWidget(Line1);
+    left->addWidget(Label3);
+    left->addWidget(aicAlphaImage1, 0, Qt::AlignHCenter);
+    left->addWidget(Button3);
+    left->addStretch();
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(ListView1);
+    right->addWidget(Button4, 0, Qt::AlignRight);
+
+    auto* window = new QHBoxLayout(this);
+    window->addLayout(left);
+    window->addLayout(right, 1);
+}
 
 void bankalar::BANKALARI_YUKLE(bool FormuGoster)
 {
+    ListView1->clear();
+    const QList<banks::Bank> rows = banks::load();
+    ListView1->reserveRows(int(rows.size()));
+    for (const banks::Bank& bank : rows)
+        ListView1->addRow({bank.ad}, banks::rowTag(bank));
+    ListView1->fitColumn(0, ListView1->columnHeader(1) + QStringLiteral("  "));
     if (FormuGoster)
         exec();
 }
 
 void bankalar::BANKAYI_COMBOYA_YUKLE(QComboBox* Combosu, bool Tumu)
 {
-    Combosu->clear();
-    if (Tumu)
-        Combosu->addItem(QStringLiteral("TÜMÜNÜ GÖSTER"));
+    fillCombo(Combosu, banks::bankNames(), Tumu);
 }
 
 void bankalar::SUBELERI_COMBOYA_YUKLE(QComboBox* Combosu, bool Tumu)
 {
-    Combosu->clear();
-    if (Tumu)
-        Combosu->addItem(QStringLiteral("TÜMÜNÜ GÖSTER"));
+    fillCombo(Combosu, banks::branchNames(), Tumu);
+}
+
+void bankalar::done(int result)
+{
+    QDialog::done(result);
+    unloadForm<bankalar>();
+}
+
+void bankalar::addBank()
+{
+    if (!banks::isValidName(Text1->text())) {
+        message_box::show(QStringLiteral("GEÇERLİ BİR BANKA ADI GİRİN"), message_box::Icon::Information);
+        Text1->setFocus();
+        return;
+    }
+    banks::add(Text1->text(), Picture2->pixmap().toImage());
+    BANKALARI_YUKLE(false);
+    Text1->clear();
+    Text1->setFocus();
+}
+
+void bankalar::deleteSelectedBank()
+{
+    const int row = ListView1->selectedRow();
+    if (ListView1->rowCount() == 0 || row == 0)
+        return;
+    const banks::TagPieces pieces = banks::splitTag(ListView1->tag(row));
+    if (!banks::isDeletable(pieces)) {
+        message_box::show(QStringLiteral("SİSTEM TARAFINDAN YÜKLÜ BANKAYI SİLEMEZSİNİZ"),
+                          message_box::Icon::Information);
+        return;
+    }
+    const int answer = message_box::show(banks::deleteQuestion(ListView1->text(row)), message_box::Icon::Question,
+                                         message_box::Buttons::YesNo);
+    if (answer != message_box::Yes)
+        return;
+    banks::remove(pieces.id);
+    BANKALARI_YUKLE(false);
+}
+
+void bankalar::showLogo(int row)
+{
+    Label3->setText(ListView1->text(row));
+    const QImage logo = banks::logo(banks::splitTag(ListView1->tag(row)).id);
+    aicAlphaImage1->setPicture(logo.isNull() ? QPixmap() : QPixmap::fromImage(logo));
 }

@@ -2,7 +2,12 @@
 
 #include <QDialog>
 
+class ImageButton;
+class ListView;
 class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 // "TANIMLI BANKALAR": the bank list, adding a bank with the fixed logo,
 // deleting a bank the user added, and the combo loaders other windows call.
@@ -13,8 +18,30 @@ public:
 
     // Refills the list; with FormuGoster, shows the window modally and returns when it closes.
     void BANKALARI_YUKLE(bool FormuGoster);
-    // Fills Combosu with the bank names, "TÜMÜNÜ GÖSTER" first (and selected) when Tumu.
+    // Fill Combosu with the bank (branch) names in name order. With Tumu,
+    // "TÜMÜNÜ GÖSTER" comes first and is selected as a user's choice would be
+    // (currentIndexChanged and activated reach the combo's window); without it
+    // nothing is selected and the combo reports nothing.
     void BANKAYI_COMBOYA_YUKLE(QComboBox* Combosu, bool Tumu);
-    // Fills Combosu with the branch names, "TÜMÜNÜ GÖSTER" first (and selected) when Tumu.
     void SUBELERI_COMBOYA_YUKLE(QComboBox* Combosu, bool Tumu);
+
+    // Closing the window in any way unloads it.
+    void done(int result) override;
+
+private:
+    void buildControls();
+    void addBank();
+    void deleteSelectedBank();
+    void showLogo(int row);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLineEdit* Text1;
+    QPushButton* Button2;
+    ListView* ListView1;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    QLabel* Label3;
+    ImageButton* aicAlphaImage1;
+    QLabel* Picture2;
 };

@@ -1,0 +1,153 @@
+#include "core/Banks.h"
+
+#include <QDate>
+
+#include "access/Connection.h"
+#include "access/Recordset.h"
+#include "datalayer/database.h"
+#include "files/ConnectionStrings.h"
+#include "files/ProgramFolder.h"
+#include "formats/Conversions.h"
+#include "pictures/BankLogo.h"
+
+namespace banks {
+
+namespace {
+
+const QString kDatabase = QStringLiteral("\\tanimlar.mdb");
+const QString kTable = QStringLiteral("BANKALAR");
+const QString kIdField = QStringLiteral("banka_id");
+const QString kLogoField = QStringLiteral("banka_logo");
+const QString kTagSeparator = QStringLiteral("/##/");
+const QString kBankQuery = QStringLiteral("select * from BANKALAR order by (banka_ad) ASC");
+const QString kBranchQuery = QStringLiteral("select * from SUBELER order by (sube_ad) ASC");
+const QString kDelivered = QStringLiteral("1");
+
+QString databasePath()
+{
+    return program_folder::file(kDatabase);
+}
+
+// Reads a query of tanimlar.mdb through its own connection, one call per record.
+template <class Visit>
+void read(const QString& query, Visit visit)
+{
+    Connection connection;
+    connection.Open(connection_strings::reader(kDatabase));
+    Recordset rows;
+    rows.Open(query, connection);
+    for (; !rows.Eof(); rows.MoveNext())
+        visit(rows);
+    rows.Close();
+    connection.Close();
+}
+
+QStringList names(const QString& query, const QString& field)
+{
+    QStringList result;
+    read(query, [&](const Recordset& rows) { result << rows.Text(field); });
+    return result;
+}
+
+QString withoutLeadingBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first) == u' ')
+        ++first;
+    return text.mid(first);
+}
+
+}  // namespace
+
+QList<Bank> load()
+{
+    QList<Bank> result;
+    read(kBankQuery, [&](const Recordset& rows) {
+        result.append({rows.Text(QStringLiteral("banka_id")), rows.Text(QStringLiteral("banka_durum")),
+                       rows.Text(QStringLiteral("banka_ad"))});
+    });
+    return result;
+}
+
+QStringList bankNames()
+{
+    return names(kBankQuery, QStringLiteral("banka_ad"));
+}
+
+QStringList branchNames()
+{
+    return names(kBranchQuery, QStringLiteral("sube_ad"));
+}
+
+QString rowTag(const Bank& bank)
+{
+    return bank.id + kTagSeparator + bank.durum + kTagSeparator;
+}
+
+TagPieces splitTag(const QString& tag)
+{
+    const QStringList pieces = tag.split(kTagSeparator);
+    return {pieces.value(0), pieces.value(1)};
+}
+
+bool isDeletable(const TagPieces& pieces)
+{
+    return pieces.durum != kDelivered;
+}
+
+QString deleteQuestion(const QString& bankName)
+{
+    return bankName + QStringLiteral(" BANKASI SİLİNSİN Mİ?");
+}
+
+bool isValidName(const QString& typed)
+{
+    // Judged on what would be stored: the data layer drops quotes and line
+    // breaks, so a name made only of those would leave an empty row.
+    QString kept = typed;
+    kept.remove(u'\'').remove(u'\r').remove(u'\n');
+    return !kept.trimmed().isEmpty();
+}
+
+QString storedName(const QString& typed)
+{
+    return database::TURKCE_BUYUK_HARF(withoutLeadingBlanks(typed));
+}
+
+QImage userBankLogo()
+{
+    static const QImage picture = bank_logo::draw(QStringLiteral("KİŞİSEL TANIMLI BANKA"));
+    return picture;
+}
+
+QString add(const QString& typed, const QImage& logo)
+{
+    database::ALAN_ADLARI[0] = QStringLiteral("banka_ad");
+    database::ALAN_DEGERLERI[0] = storedName(typed);
+    database::ALAN_ADLARI[1] = QStringLiteral("banka_durum");
+    database::ALAN_DEGERLERI[1] = QStringLiteral("0");
+    database::ALAN_SAYISI = 2;
+    const QString stampPrefix = conversions::dateText(QDate::currentDate());
+    const QString id =
+        database::VT_KAYIT_EKLE(databasePath(), kTable, kIdField, QStringLiteral("tarih_saat"), stampPrefix);
+    try {
+        database::VT_RESIM_KAYDET(databasePath(), kTable, kIdField, id, kLogoField, logo);
+    } catch (...) {
+        // A bank without its logo is a half-made record: take it out again.
+        database::VT_KAYIT_SIL(databasePath(), kTable, kIdField, id);
+        throw;
+    }
+    return id;
+}
+
+void remove(const QString& id)
+{
+    database::VT_KAYIT_SIL(databasePath(), kTable, kIdField, id);
+}
+
+QImage logo(const QString& id)
+{
+    return database::VT_RESIM_YUKLE(databasePath(), kTable, kIdField, id, kLogoField);
+}
+
+}  // namespace banks

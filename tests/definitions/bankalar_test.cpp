@@ -1,0 +1,326 @@
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include "ProgramFolderFixture.h"
+#include "access/Connection.h"
+#include "access/DataError.h"
+#include "access/Recordset.h"
+#include "bankalar.h"
+#include "core/Banks.h"
+#include "files/ConnectionStrings.h"
+#include "listview/ListView.h"
+#include "tanimsecfrm.h"
+#include "ui/Forms.h"
+#include "ui/ImageButton.h"
+#include "ui/MessageBox.h"
+
+// Readable failures for Qt texts.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace {
+
+struct StoredBank {
+    QString ad;
+    QString durum;
+    QString stamp;
+    qsizetype logoBytes;
+};
+
+class BankWindowTest : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        message_box::setResponder([this](const message_box::Shown& shown) {
+            shownBoxes.append(shown);
+            return answer;
+        });
+    }
+
+    void TearDown() override
+    {
+        unloadForm<bankalar>();
+        unloadForm<tanimsecfrm>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        message_box::setResponder({});
+        ProgramFolderFixture::TearDown();
+    }
+
+    // The bank window as the chooser leaves it: loaded, its list filled.
+    bankalar& window()
+    {
+        form<bankalar>().BANKALARI_YUKLE(false);
+        return form<bankalar>();
+    }
+    template <class Control>
+    Control* control(const char* name)
+    {
+        auto* found = form<bankalar>().findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    ListView* list() { return control<ListView>("ListView1"); }
+
+    void type(const QString& text) { control<QLineEdit>("Text1")->setText(text); }
+    void click(const char* button) { control<QPushButton>(button)->click(); }
+    int rowOf(const QString& text)
+    {
+        for (int row = 1; row <= list()->rowCount(); ++row) {
+            if (list()->text(row) == text)
+                return row;
+        }
+        return 0;
+    }
+    void select(int row)
+    {
+        list()->setSelected(row, true);
+        emit list()->itemClick(row);
+    }
+    QStringList listed()
+    {
+        QStringList texts;
+        for (int row = 1; row <= list()->rowCount(); ++row)
+            texts << list()->text(row);
+        return texts;
+    }
+
+    QList<StoredBank> stored(const QString& name)
+    {
+        Connection connection;
+        connection.Open(connection_strings::reader("\\tanimlar.mdb"));
+        Recordset rows;
+        rows.Open("select * from BANKALAR where banka_ad=?", connection, {name});
+        QList<StoredBank> result;
+        for (; !rows.Eof(); rows.MoveNext())
+            result.append({rows.Text("banka_ad"), rows.Text("banka_durum"), rows.Text("tarih_saat"),
+                           rows.Bytes("banka_logo").size()});
+        return result;
+    }
+
+    QList<message_box::Shown> shownBoxes;
+    int answer = message_box::Ok;
+};
+
+TEST_F(BankWindowTest, ListsEveryBankInNameOrderWithItsTag)
+{
+    window();
+    ASSERT_EQ(list()->columnHeaderCount(), 1);
+    EXPECT_EQ(list()->columnHeader(1), "BANKA ADI");
+
+    const QList<banks::Bank> all = banks::load();
+    ASSERT_EQ(list()->rowCount(), all.size());
+    ASSERT_GT(all.size(), 2);
+    for (int row = 1; row <= list()->rowCount(); ++row) {
+        const banks::Bank& bank = all[row - 1];
+        EXPECT_EQ(list()->text(row), bank.ad);
+        EXPECT_EQ(list()->tag(row), bank.id + "/##/" + bank.durum + "/##/");
+    }
+    // Turkish name order: Ş after S, Z last.
+    EXPECT_LT(rowOf("QNB"), rowOf("ŞEKERBANK"));
+    EXPECT_LT(rowOf("ŞEKERBANK"), rowOf("TEB"));
+    EXPECT_EQ(list()->text(list()->rowCount()), "ZİRAAT KATILIM");
+    EXPECT_EQ(control<QLabel>("Label3")->text(), "Banka Seçilmedi");
+    EXPECT_EQ(form<bankalar>().windowTitle(), "TANIMLI BANKALAR");
+}
+
+TEST_F(BankWindowTest, TagSplitsIntoIdAndStatus)
+{
+    const banks::TagPieces pieces = banks::splitTag(banks::rowTag({"12", "0", "KUZEY"}));
+    EXPECT_EQ(banks::rowTag({"12", "0", "KUZEY"}), "12/##/0/##/");
+    EXPECT_EQ(pieces.id, "12");
+    EXPECT_EQ(pieces.durum, "0");
+    EXPECT_FALSE(banks::isDeletable(banks::splitTag("3/##/1/##/")));
+    for (const QString tag : {"4/##/0/##/", "5/##/2/##/", "6/##//##/", "7"})
+        EXPECT_TRUE(banks::isDeletable(banks::splitTag(tag))) << tag.toStdString();
+}
+
+TEST_F(BankWindowTest, RefusesNamesThatWouldStoreNothing)
+{
+    window();
+    const int before = list()->rowCount();
+    for (const QString typed : {"", "    ", "' '", "\n"}) {
+        shownBoxes.clear();
+        type(typed);
+        click("Button2");
+        ASSERT_EQ(shownBoxes.size(), 1) << typed.toStdString();
+        EXPECT_EQ(shownBoxes[0].text, "GEÇERLİ BİR BANKA ADI GİRİN");
+        EXPECT_EQ(shownBoxes[0].icon, message_box::Icon::Information);
+        EXPECT_EQ(shownBoxes[0].buttons, message_box::Buttons::Ok);
+        EXPECT_EQ(shownBoxes[0].title, "DORAVIST");
+    }
+    EXPECT_EQ(banks::load().size(), before);
+}
+
+TEST_F(BankWindowTest, AddsTheTypedNameUpperCasedWithTheFixedLogo)
+{
+    window();
+    type("  vakıf  ");
+    click("Button2");
+    EXPECT_TRUE(shownBoxes.isEmpty());
+
+    const QList<StoredBank> rows = stored("VAKIF  ");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].durum, "0");
+    EXPECT_TRUE(rows[0].stamp.startsWith(QDate::currentDate().toString("dd.MM.yyyy") + " ")) << rows[0].stamp.toStdString();
+    EXPECT_GT(rows[0].logoBytes, 0);
+
+    const int row = rowOf("VAKIF  ");
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(list()->text(row + 1), "VAKIF KATILIM");  // at its place in name order
+    EXPECT_TRUE(list()->tag(row).endsWith("/##/0/##/"));
+    EXPECT_TRUE(control<QLineEdit>("Text1")->text().isEmpty());
+
+    // The logo comes back as the fixed picture when the row is clicked.
+    select(row);
+    EXPECT_EQ(control<QLabel>("Label3")->text(), "VAKIF  ");
+    const QImage shown = control<ImageButton>("aicAlphaImage1")->picture().toImage();
+    const QImage fixed = banks::userBankLogo().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), fixed.size());
+    qint64 difference = 0;
+    const QImage decoded = shown.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < fixed.height(); ++y)
+        for (int x = 0; x < fixed.width(); ++x)
+            difference += qAbs(qGray(decoded.pixel(x, y)) - qGray(fixed.pixel(x, y)));
+    EXPECT_LT(difference / (fixed.width() * fixed.height()), 6);  // JPEG at quality 80, nothing more
+}
+
+TEST_F(BankWindowTest, AddsANameThatIsListedAlready)
+{
+    window();
+    type("akbank");
+    click("Button2");
+    EXPECT_EQ(stored("AKBANK").size(), 2);
+    EXPECT_EQ(listed().count("AKBANK"), 2);
+}
+
+TEST_F(BankWindowTest, AnAddWhoseLogoCannotBeStoredLeavesNoRow)
+{
+    const qsizetype before = banks::load().size();
+    EXPECT_THROW(banks::add("YARIM", QImage()), DataError);
+    EXPECT_EQ(banks::load().size(), before);
+    EXPECT_TRUE(stored("YARIM").isEmpty());
+}
+
+TEST_F(BankWindowTest, DeletesOnlyUserBanksAndOnlyOnYes)
+{
+    sql("tanimlar.mdb", "insert into BANKALAR (banka_ad, banka_durum) values ('KUZEY', '0')");
+    window();
+    const int before = list()->rowCount();
+
+    // A delivered bank is refused without a question.
+    select(rowOf("AKBANK"));
+    click("Button3");
+    ASSERT_EQ(shownBoxes.size(), 1);
+    EXPECT_EQ(shownBoxes[0].text, "SİSTEM TARAFINDAN YÜKLÜ BANKAYI SİLEMEZSİNİZ");
+    EXPECT_EQ(shownBoxes[0].icon, message_box::Icon::Information);
+    EXPECT_EQ(stored("AKBANK").size(), 1);
+
+    // A user bank is asked about by name; No keeps it.
+    shownBoxes.clear();
+    answer = message_box::No;
+    select(rowOf("KUZEY"));
+    click("Button3");
+    ASSERT_EQ(shownBoxes.size(), 1);
+    EXPECT_EQ(shownBoxes[0].text, "KUZEY BANKASI SİLİNSİN Mİ?");
+    EXPECT_EQ(shownBoxes[0].icon, message_box::Icon::Question);
+    EXPECT_EQ(shownBoxes[0].buttons, message_box::Buttons::YesNo);
+    EXPECT_EQ(list()->rowCount(), before);
+
+    answer = message_box::Yes;
+    click("Button3");
+    EXPECT_TRUE(stored("KUZEY").isEmpty());
+    EXPECT_EQ(list()->rowCount(), before - 1);
+    EXPECT_EQ(rowOf("KUZEY"), 0);
+    // The last clicked bank stays on show after the list is refilled.
+    EXPECT_EQ(control<QLabel>("Label3")->text(), "KUZEY");
+}
+
+TEST_F(BankWindowTest, DeleteDoesNothingWithoutARowToActOn)
+{
+    window();
+    click("Button3");  // rows, none selected
+    sql("tanimlar.mdb", "delete from BANKALAR");
+    window();
+    click("Button3");  // no rows
+    EXPECT_TRUE(shownBoxes.isEmpty());
+}
+
+TEST_F(BankWindowTest, ComboLoadersWithAndWithoutShowAll)
+{
+    sql("tanimlar.mdb", "delete from SUBELER");
+    sql("tanimlar.mdb", "insert into SUBELER (sube_ad) values ('MERKEZ'), ('KADIKÖY'), ('ÇANKAYA')");
+    QComboBox combo;
+    QSignalSpy chosen(&combo, &QComboBox::activated);
+
+    form<bankalar>().SUBELERI_COMBOYA_YUKLE(&combo, true);
+    QStringList entries;
+    for (int i = 0; i < combo.count(); ++i)
+        entries << combo.itemText(i);
+    EXPECT_EQ(entries, (QStringList{"TÜMÜNÜ GÖSTER", "ÇANKAYA", "KADIKÖY", "MERKEZ"}));
+    EXPECT_EQ(combo.currentIndex(), 0);
+    EXPECT_EQ(chosen.size(), 1);
+
+    // A second load replaces the entries; without "TÜMÜNÜ GÖSTER" nothing is chosen.
+    form<bankalar>().SUBELERI_COMBOYA_YUKLE(&combo, false);
+    EXPECT_EQ(combo.count(), 3);
+    EXPECT_EQ(combo.currentIndex(), -1);
+    EXPECT_EQ(chosen.size(), 1);
+
+    form<bankalar>().BANKAYI_COMBOYA_YUKLE(&combo, false);
+    EXPECT_EQ(combo.count(), banks::load().size());
+    EXPECT_EQ(combo.itemText(0), "AKBANK");
+    EXPECT_EQ(combo.currentIndex(), -1);
+    form<bankalar>().BANKAYI_COMBOYA_YUKLE(&combo, true);
+    EXPECT_EQ(combo.count(), banks::load().size() + 1);
+    EXPECT_EQ(combo.currentText(), "TÜMÜNÜ GÖSTER");
+
+    // Loading a combo leaves the bank window unseen.
+    EXPECT_FALSE(form<bankalar>().isVisible());
+
+    sql("tanimlar.mdb", "delete from BANKALAR");
+    form<bankalar>().BANKAYI_COMBOYA_YUKLE(&combo, true);
+    EXPECT_EQ(combo.count(), 1);
+    EXPECT_EQ(combo.currentText(), "TÜMÜNÜ GÖSTER");
+    form<bankalar>().BANKAYI_COMBOYA_YUKLE(&combo, false);
+    EXPECT_EQ(combo.count(), 0);
+}
+
+TEST_F(BankWindowTest, ChooserOpensTheBankListModallyAndCloses)
+{
+    tanimsecfrm& chooser = form<tanimsecfrm>();
+    EXPECT_EQ(chooser.windowTitle(), "TANIMLAMALAR");
+    const QStringList captions{"BANKALAR", "ÇEK DURUMLARI", "YETKİLİLER", "KAPAT"};
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* button = chooser.findChild<QPushButton*>(QString("Button%1").arg(i + 1));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), captions[i]);
+    }
+
+    int rowsWhileShown = -1;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        rowsWhileShown = list()->rowCount();
+        modal = form<bankalar>().isModal() && form<bankalar>().isVisible();
+        control<QPushButton>("Button4")->click();
+    });
+    chooser.findChild<QPushButton*>("Button1")->click();
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(rowsWhileShown, banks::load().size());
+    // KAPAT unloads the bank window.
+    EXPECT_FALSE(formLoaded<bankalar>());
+
+    chooser.findChild<QPushButton*>("Button4")->click();
+    EXPECT_FALSE(formLoaded<tanimsecfrm>());
+}
+
+}  // namespace
