@@ -1,0 +1,29 @@
+// The program block of Test: the application, its title, its six windows in
+// their order, and the message loop until the main window closes.
+#include "core/TestSettings.h"
+#include "windows/TestApplication.h"
+#include "windows/Unit1.h"
+#include "windows/Unit2.h"
+#include "windows/Unit3.h"
+#include "windows/Unit4.h"
+#include "windows/Unit5.h"
+#include "windows/Unit6.h"
+
+int main(int argc, char** argv)
+{
+    TestApplication application(argc, argv);
+    QApplication::setApplicationName(test_settings::applicationTitle());
+
+    TForm1 Form1;
+    // The guide windows belong to the main window, so that they always come
+    // up above it although it stays on top.
+    TForm2 Form2(&Form1);
+    TForm3 Form3(&Form1);
+    TADSlbag ADSlbag(&Form1);
+    TForm6 Form6(&Form1);
+    Tsplnedir splnedir(&Form1);
+    Form1.setGuideWindows({&Form2, &Form3, &Form6, &splnedir, &ADSlbag});
+
+    Form1.show();
+    return application.exec();
+}

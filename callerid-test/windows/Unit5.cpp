@@ -1,0 +1,15 @@
+#include "windows/Unit5.h"
+
+#include "windows/ClickableLabel.h"
+
+Tsplnedir::Tsplnedir(QWidget* parent)
+    : GuideWindow(parent, QStringLiteral("splnedir"), QStringLiteral("ADSL splitter nedir ?"))
+{
+    connect(addPicture(QStringLiteral("Image1"), GuidePicture::SplitterExplained), &ClickableLabel::clicked,
+            this, &Tsplnedir::Image1Click);
+}
+
+void Tsplnedir::Image1Click()
+{
+    close();
+}
