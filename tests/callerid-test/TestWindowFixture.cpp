@@ -1,0 +1,40 @@
+#include "TestWindowFixture.h"
+
+#include "core/CallRules.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+QString TestWindowFixture::labelText(const char* name) const
+{
+    const QLabel* label = child<QLabel>(name);
+    return label ? label->text() : QString();
+}
+
+QStringList TestWindowFixture::memo() const
+{
+    return call_rules::memoLines(child<QPlainTextEdit>("Memo2")->toPlainText());
+}
+
+QString TestWindowFixture::cell(int row, int column) const
+{
+    const QTableWidgetItem* item = child<QTableWidget>("GridView1")->item(row, column);
+    return item ? item->text() : QString();
+}
+
+int TestWindowFixture::rowCount() const
+{
+    return child<QTableWidget>("GridView1")->rowCount();
+}
+
+void TestWindowFixture::plugIn()
+{
+    device->plugIn(QStringLiteral("CID-4"), QStringLiteral("SN-1001"));
+    ASSERT_TRUE(pollShows(QStringLiteral("Cihaz bağlı")));
+}
+
+bool TestWindowFixture::pollShows(const QString& connectionText, int milliseconds) const
+{
+    return waitUntil([&] { return labelText("Label9") == connectionText; }, milliseconds);
+}
