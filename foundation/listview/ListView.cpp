@@ -281,20 +281,31 @@ void ListView::fitColumn(int column, const QString& alsoFit)
     if (column < 0 || column >= model_->columns())
         return;
     const QFontMetrics metrics(font());
-    // Cells are measured longest first; a cell whose every character were as wide
-    // as the widest one could be still cannot beat the best width, so the rest is skipped.
-    const int widestCharacter = std::max(1, metrics.maxWidth());
-    std::vector<std::pair<int, int>> byLength;  // (length, row)
-    byLength.reserve(size_t(model_->rows()));
+    // Measuring every cell of a long list takes seconds, so each cell's width is
+    // first estimated from the widths of its characters, and only the widest
+    // candidates are measured exactly (kerning moves a text by a pixel or two).
+    std::vector<int> characterWidth(0x10000, -1);
+    const auto estimate = [&](const QString& text) {
+        int width = 0;
+        for (QChar c : text) {
+            int& known = characterWidth[c.unicode()];
+            if (known < 0)
+                known = metrics.horizontalAdvance(c);
+            width += known;
+        }
+        return width;
+    };
+    std::vector<std::pair<int, int>> candidates;  // (estimated width, row)
+    candidates.reserve(size_t(model_->rows()));
     for (int i = 0; i < model_->rows(); ++i)
-        byLength.emplace_back(int(model_->row(i).cells.value(column).size()), i);
-    std::sort(byLength.begin(), byLength.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        candidates.emplace_back(estimate(model_->row(i).cells.value(column)), i);
+    constexpr size_t kMeasured = 64;
+    const size_t measured = std::min(kMeasured, candidates.size());
+    std::partial_sort(candidates.begin(), candidates.begin() + qsizetype(measured), candidates.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
     int widest = metrics.horizontalAdvance(alsoFit);
-    for (const auto& [length, row] : byLength) {
-        if (qint64(length) * widestCharacter <= widest)
-            break;
-        widest = std::max(widest, metrics.horizontalAdvance(model_->row(row).cells.value(column)));
-    }
+    for (size_t i = 0; i < measured; ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(model_->row(candidates[i].second).cells.value(column)));
     // Room the view draws around a cell's text: the focus margins, and the tick box
     // in the first column.
     int margins = (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2 + 2;

@@ -1,3 +1,4 @@
+#include "QStringPrinter.h"
 #include "listview/ListView.h"
 #include "ui/WindowsColor.h"
 
