@@ -216,6 +216,15 @@ void usbCable(QPainter& p, QPointF from, QPointF to)
     cable(p, from, to, usbBlue, false);
 }
 
+// The caller-ID device with its USB cable to a laptop.
+Device deviceWithComputer(QPainter& p, const QRectF& box, const QString& name, const QStringList& sockets,
+                          const QRectF& laptopBox)
+{
+    const Device device = callerIdDevice(p, box, name, sockets);
+    usbCable(p, device.usb, laptop(p, laptopBox, QStringLiteral("Bilgisayar (USB)")));
+    return device;
+}
+
 QImage canvas(int width, int height, const QColor& background = Qt::white)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -233,9 +242,10 @@ QImage twoLineDevice()
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     title(p, 478, QStringLiteral("2 hatlı Caller ID cihazı bağlantısı"));
-    const Device device = callerIdDevice(p, QRectF(110, 48, 230, 78), QStringLiteral("CALLER ID  2 HAT"),
-                                         {QStringLiteral("HAT 1"), QStringLiteral("TEL 1"),
-                                          QStringLiteral("HAT 2"), QStringLiteral("TEL 2")});
+    const Device device = deviceWithComputer(p, QRectF(110, 48, 230, 78), QStringLiteral("CALLER ID  2 HAT"),
+                                             {QStringLiteral("HAT 1"), QStringLiteral("TEL 1"),
+                                              QStringLiteral("HAT 2"), QStringLiteral("TEL 2")},
+                                             QRectF(380, 40, 90, 80));
     const QPointF line1 = wallSocket(p, QPointF(45, 200), QStringLiteral("1. hat\n(duvar prizi)"));
     const QPointF phone1 = telephone(p, QPointF(160, 205), QStringLiteral("Telefon 1"));
     const QPointF line2 = wallSocket(p, QPointF(275, 200), QStringLiteral("2. hat\n(duvar prizi)"));
@@ -244,8 +254,6 @@ QImage twoLineDevice()
     cable(p, phone1, device.sockets[1]);
     cable(p, line2, device.sockets[2]);
     cable(p, phone2, device.sockets[3]);
-    const QPointF usb = laptop(p, QRectF(380, 40, 90, 80), QStringLiteral("Bilgisayar (USB)"));
-    usbCable(p, device.usb, usb);
     note(p, QRectF(8, 262, 462, 54), internetNote);
     return image;
 }
@@ -256,12 +264,11 @@ QImage fourLineDevice()
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     title(p, 497, QStringLiteral("4 hatlı Caller ID cihazı bağlantısı"));
-    const Device device = callerIdDevice(p, QRectF(120, 50, 250, 84), QStringLiteral("CALLER ID  4 HAT"),
-                                         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                          QStringLiteral("4")});
+    const Device device = deviceWithComputer(p, QRectF(120, 50, 250, 84), QStringLiteral("CALLER ID  4 HAT"),
+                                             {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                              QStringLiteral("4")},
+                                             QRectF(395, 44, 94, 84));
     text(p, QRectF(120, 84, 250, 14), QStringLiteral("HAT GİRİŞLERİ"), 9, QColor(190, 200, 220));
-    const QPointF usb = laptop(p, QRectF(395, 44, 94, 84), QStringLiteral("Bilgisayar (USB)"));
-    usbCable(p, device.usb, usb);
 
     // The wall socket of line 1 with a double adaptor: one branch to the
     // device, the other to the telephone.
@@ -294,14 +301,13 @@ QImage singleLineDevice()
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     title(p, 410, QStringLiteral("Tek hatlı Caller ID cihazı bağlantısı"));
-    const Device device = callerIdDevice(p, QRectF(90, 50, 170, 76), QStringLiteral("CALLER ID"),
-                                         {QStringLiteral("HAT"), QStringLiteral("TEL")});
+    const Device device = deviceWithComputer(p, QRectF(90, 50, 170, 76), QStringLiteral("CALLER ID"),
+                                             {QStringLiteral("HAT"), QStringLiteral("TEL")},
+                                             QRectF(310, 44, 90, 80));
     const QPointF line = wallSocket(p, QPointF(70, 205), QStringLiteral("Hat\n(duvar prizi)"));
     const QPointF phone = telephone(p, QPointF(250, 210), QStringLiteral("Telefon"));
     cable(p, line, device.sockets[0]);
     cable(p, phone, device.sockets[1]);
-    const QPointF usb = laptop(p, QRectF(310, 44, 90, 80), QStringLiteral("Bilgisayar (USB)"));
-    usbCable(p, device.usb, usb);
     note(p, QRectF(8, 258, 394, 56), internetNote, 11);
     return image;
 }
@@ -407,7 +413,9 @@ QImage connectingTheInternetLine()
 
     const QPointF wall = wallSocket(p, QPointF(60, 150), QStringLiteral("Türk Telekom\ngelen hat"));
     plasticBox(p, QRectF(170, 112, 190, 70), 16, QColor(236, 236, 232));
-    text(p, QRectF(170, 116, 190, 18), QStringLiteral("ADSL SPLITTER"), 12, QColor(30, 60, 140), Qt::AlignCenter, true);
+    // The name keeps to the left, clear of the modem cable going up.
+    text(p, QRectF(174, 114, 80, 28), QStringLiteral("ADSL SPLITTER"), 11, QColor(30, 60, 140),
+         Qt::AlignLeft | Qt::TextWordWrap, true);
     const QPointF line(205, 154), modem(265, 154), phone(325, 154);
     port(p, line, QStringLiteral("LINE"));
     port(p, modem, QStringLiteral("MODEM"));
@@ -435,13 +443,13 @@ QImage connectingTheInternetLine()
     const QPointF handset = telephone(p, QPointF(500, 322), QStringLiteral("Telefon"));
     cable(p, handset, device.sockets[1]);
     // Each cable ends in its plug on the splitter's front.
-    curvedCable(p, QPointF(wall.x() + 20, wall.y() + 20), QPointF(150, 170), QPointF(205, 236), line);
+    curvedCable(p, QPointF(wall.x() + 20, wall.y() + 20), QPointF(130, 150), QPointF(160, 154), line);
     curvedCable(p, modem, QPointF(265, 40), QPointF(370, 72), QPointF(modemBox.left(), 72));
     curvedCable(p, phone, QPointF(325, 330), QPointF(device.sockets[0].x(), 330), device.sockets[0]);
     for (const QPointF& plug : {line, modem, phone})
         plugOn(p, plug);
 
-    text(p, QRectF(96, 186, 100, 16), QStringLiteral("hat girişi"), 10, Qt::darkGray);
+    text(p, QRectF(84, 128, 90, 16), QStringLiteral("hat girişi"), 10, Qt::darkGray);
     text(p, QRectF(300, 44, 100, 16), QStringLiteral("modeme"), 10, Qt::darkGray);
     text(p, QRectF(220, 200, 98, 16), QStringLiteral("cihaz girişine"), 10, Qt::darkGray, Qt::AlignRight);
 

@@ -71,6 +71,14 @@ void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text)
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(icon, QString(), shown, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    // Each line of the text stays one line on the screen: the box would
+    // otherwise wrap anything wider than a narrow limit of its own.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        int widest = 0;
+        for (const QString& line : shown.split(QLatin1Char('\n')))
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+        label->setMinimumWidth(widest + 8);
+    }
     box.exec();
 }
 
