@@ -1,0 +1,270 @@
+#include "statement/Fr_raport_module.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <memory>
+
+#include "Report.h"
+#include "access/Connection.h"
+#include "access/DataError.h"
+#include "access/Recordset.h"
+#include "files/ConnectionStrings.h"
+#include "files/ProgramFolder.h"
+
+namespace Fr_raport_module {
+
+namespace {
+
+const QString kFieldSeparator = QStringLiteral("#/");
+
+// The state of one statement run.
+struct Run {
+    std::unique_ptr<Connection> connection;
+    std::unique_ptr<QStringList> tables;
+    QStringList pendingFields;
+    QVariantList pendingValues;
+    std::unique_ptr<Report> report;
+};
+
+Run& run()
+{
+    static Run state;
+    return state;
+}
+
+Launcher& launcher()
+{
+    static Launcher current;
+    return current;
+}
+
+QString& savedPathOverride()
+{
+    static QString path;
+    return path;
+}
+
+Connection& openConnection()
+{
+    Connection* connection = run().connection.get();
+    if (!connection || connection->State() != Connection::adStateOpen)
+        throw DataError(QStringLiteral("DÖKÜM VERİTABANI AÇIK DEĞİL."));
+    return *connection;
+}
+
+Report& report()
+{
+    if (!run().report)
+        throw ReportError(QStringLiteral("DÖKÜM RAPORU YÜKLENMEDİ."));
+    return *run().report;
+}
+
+ReportObject& objectOfClass(const QString& name, const QString& className)
+{
+    ReportObject* object = report().findObject(name);
+    if (!object || !object->is(className))
+        throw ReportError(QStringLiteral("RAPOR ŞABLONUNDA BU NESNE YOK: ") + name);
+    return *object;
+}
+
+// Upper-cases the list, makes it end in exactly one separator and splits it.
+QStringList fieldsOf(const QString& fieldList)
+{
+    QString fields = fieldList.toUpper() + kFieldSeparator;
+    while (fields.contains(kFieldSeparator + kFieldSeparator))
+        fields.replace(kFieldSeparator + kFieldSeparator, kFieldSeparator);
+    QStringList pieces = fields.split(kFieldSeparator);
+    pieces.removeLast();
+    return pieces;
+}
+
+QString statementDatabase()
+{
+    return program_folder::file(QStringLiteral("\\FRData.mdb"));
+}
+
+// The runner is started minimized and given the focus, as it always has been.
+bool startDetached(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("RAPORLA_PENCERE"), QStringLiteral("minimized"));
+    process.setProcessEnvironment(environment);
+    return process.startDetached();
+}
+
+void closeConnection()
+{
+    std::unique_ptr<Connection> connection = std::move(run().connection);
+    if (connection && connection->State() == Connection::adStateOpen) {
+        try {
+            connection->CommitTrans();
+        } catch (const DataError&) {
+            connection->RollbackTrans();
+        }
+        connection->Close();
+    }
+}
+
+}  // namespace
+
+void RaporTablosuOlustur(const QString& tablo, const QString& alanlar)
+{
+    Run& state = run();
+    if (!state.connection)
+        state.connection = std::make_unique<Connection>();
+    state.tables = std::make_unique<QStringList>();
+    state.connection->Open(connection_strings::statement());
+    state.tables->append(tablo);
+
+    QStringList columns;
+    for (const QString& field : fieldsOf(alanlar))
+        columns.append(field + QStringLiteral(" memo"));
+
+    // The old rows go and the new ones arrive in one transaction: one file
+    // sync for the whole statement, and never a half-replaced table.
+    state.connection->BeginTrans();
+    TabloSil(tablo);
+    state.connection->Execute(QStringLiteral("CREATE TABLE ") + tablo.toUpper() + QStringLiteral(" (") +
+                              columns.join(u',') + u')');
+}
+
+void RaporAlaniEkle(const QString& alan, const QString& deger, bool yeniKayit)
+{
+    Run& state = run();
+    if (yeniKayit) {
+        state.pendingFields.clear();
+        state.pendingValues.clear();
+    }
+    state.pendingFields.append(alan);
+    state.pendingValues.append(deger);
+}
+
+void RaporKaydiEkle(const QString& tablo)
+{
+    const Run& state = run();
+    QStringList marks;
+    marks.reserve(state.pendingValues.size());
+    for (qsizetype i = 0; i < state.pendingValues.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    openConnection().Execute(QStringLiteral("insert into ") + tablo.toUpper() + u'(' +
+                                 state.pendingFields.join(u',') + QStringLiteral(") values (") + marks.join(u',') +
+                                 u')',
+                             state.pendingValues);
+}
+
+bool TabloVarMi(const QString& tablo)
+{
+    Recordset tables;
+    tables.Open(QStringLiteral("select name from sqlite_master where type = 'table' and upper(name) = ?"),
+                openConnection(), {tablo.toUpper()});
+    const bool found = !tables.Eof();
+    tables.Close();
+    return found;
+}
+
+void TabloSil(const QString& tablo)
+{
+    if (TabloVarMi(tablo))
+        openConnection().Execute(QStringLiteral("drop table ") + tablo);
+}
+
+void RaporYukle(const QString& sablonYolu)
+{
+    Run& state = run();
+    state.report = std::make_unique<Report>();
+    Report& rapor = *state.report;
+    rapor.loadFromFile(sablonYolu);
+    if (!state.tables)
+        return;
+
+    ReportObject& data = objectOfClass(QStringLiteral("Data"), report_class::kDataPage);
+    ReportObject* database = rapor.findObject(QStringLiteral("Baglanti"));
+    if (!database)
+        database = rapor.createObject(report_class::kDatabase, QStringLiteral("Baglanti"), data);
+    else if (!database->is(report_class::kDatabase))
+        throw ReportError(QStringLiteral("RAPOR ŞABLONUNDAKİ BAGLANTI BİR VERİTABANI NESNESİ DEĞİL."));
+    database->setProperty(report_property::kLoginPrompt, QStringLiteral("False"));
+    database->setProperty(report_property::kConnectionString,
+                          QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + statementDatabase() +
+                              QStringLiteral(";Persist Security Info=False"));
+    database->setProperty(report_property::kConnected, QStringLiteral("True"));
+
+    for (const QString& tablo : *state.tables) {
+        if (ReportObject* existing = rapor.findObject(tablo)) {
+            // The template's own query stays as it was designed.
+            if (!existing->is(report_class::kQuery))
+                throw ReportError(QStringLiteral("RAPOR ŞABLONUNDAKİ ") + tablo + QStringLiteral(" BİR SORGU DEĞİL."));
+            continue;
+        }
+        ReportObject* query = rapor.createObject(report_class::kQuery, tablo, data);
+        query->setProperty(report_property::kSql, QStringLiteral("Select * from ") + tablo.toUpper());
+        query->setProperty(report_property::kDatabase, database->name());
+        rapor.markDataSetUsed(true, *query);
+    }
+}
+
+void BandaBagla(const QString& bant, const QString& tablo)
+{
+    const ReportObject& query = objectOfClass(tablo.toUpper(), report_class::kQuery);
+    ReportObject& band = objectOfClass(bant, report_class::kMasterData);
+    band.setProperty(report_property::kDataSet, query.name());
+}
+
+void MemoyaAlanBagla(const QString& memo, const QString& tablo, const QString& alan)
+{
+    objectOfClass(memo, report_class::kMemoView)
+        .setProperty(report_property::kText, u'[' + tablo.toUpper() + QStringLiteral(".\"") + alan.toUpper() +
+                                                 QStringLiteral("\"]"));
+}
+
+void MemoyaYaz(const QString& memo, const QString& metin)
+{
+    objectOfClass(memo, report_class::kMemoView).setProperty(report_property::kText, metin);
+}
+
+void RaporuCalistir()
+{
+    closeConnection();
+    run().tables.reset();
+
+    const QString path = savedReportPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (QFile::exists(path) && !QFile::remove(path))
+        throw ReportError(QStringLiteral("ESKİ RAPOR DOSYASI SİLİNEMEDİ: ") + path);
+    const std::unique_ptr<Report> saved = std::move(run().report);
+    if (!saved)
+        throw ReportError(QStringLiteral("DÖKÜM RAPORU YÜKLENMEDİ."));
+    saved->saveToFile(path);
+
+    const QString runner = program_folder::file(QStringLiteral("\\raporla"));
+    const bool started = launcher() ? launcher()(runner, {path}) : startDetached(runner, {path});
+    if (!started)
+        throw ReportError(QStringLiteral("RAPOR PROGRAMI BAŞLATILAMADI: ") + runner);
+}
+
+QString savedReportPath()
+{
+    if (!savedPathOverride().isEmpty())
+        return savedPathOverride();
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("temp_report.fr3"));
+}
+
+void setLauncher(Launcher launcher)
+{
+    Fr_raport_module::launcher() = std::move(launcher);
+}
+
+void setSavedReportPath(const QString& path)
+{
+    savedPathOverride() = path;
+}
+
+}  // namespace Fr_raport_module

@@ -1,0 +1,117 @@
+#include "statement/Statement.h"
+
+#include <QDebug>
+#include <array>
+#include <exception>
+
+#include "access/DataError.h"
+#include "files/ProgramFolder.h"
+#include "formats/Conversions.h"
+#include "listview/ListView.h"
+#include "statement/Fr_raport_module.h"
+#include "ui/MessageBox.h"
+#include "ReportError.h"
+
+namespace statement {
+
+namespace {
+
+const QString kTable = QStringLiteral("tablo_glr");
+const QString kFields = QStringLiteral("S1#/S2#/S3#/S4#/S5#/S6#/S7#/S8#/S9#/S10#/S11#/S12#/");
+constexpr int kCellsPerRow = 10;
+
+// Memo views that show a column of the statement table.
+const std::array<std::pair<const char*, const char*>, kCellsPerRow> kColumnMemos{{{"Memo1", "s1"},
+                                                                                  {"Memo2", "s2"},
+                                                                                  {"Memo3", "s3"},
+                                                                                  {"Memo22", "s4"},
+                                                                                  {"Memo23", "s5"},
+                                                                                  {"Memo24", "s6"},
+                                                                                  {"Memo26", "s7"},
+                                                                                  {"Memo32", "s8"},
+                                                                                  {"Memo33", "s9"},
+                                                                                  {"Memo34", "s10"}}};
+
+// A failing step is skipped and the statement goes on with the next one.
+template <class Step>
+void skippingFailure(Step&& step)
+{
+    try {
+        step();
+    } catch (const DataError& error) {
+        qWarning().noquote() << "statement step skipped:" << error.text() << error.statement();
+    } catch (const ReportError& error) {
+        qWarning().noquote() << "statement step skipped:" << error.text();
+    } catch (const std::exception& error) {
+        qWarning() << "statement step skipped:" << error.what();
+    }
+}
+
+bool countsSomething(const QString& count)
+{
+    bool ok = false;
+    const double value = count.trimmed().toDouble(&ok);
+    return ok && value != 0;
+}
+
+void fillTable(const MainWindowState& state)
+{
+    skippingFailure([] { Fr_raport_module::RaporTablosuOlustur(kTable, kFields); });
+    for (const QStringList& row : state.tickedRows) {
+        for (int cell = 0; cell < kCellsPerRow; ++cell) {
+            const QString field = u'S' + QString::number(cell + 1);
+            skippingFailure([&] { Fr_raport_module::RaporAlaniEkle(field, row.value(cell), cell == 0); });
+        }
+        skippingFailure([] { Fr_raport_module::RaporKaydiEkle(kTable); });
+    }
+}
+
+void fillReport(const MainWindowState& state)
+{
+    skippingFailure([] { Fr_raport_module::RaporYukle(program_folder::file(QStringLiteral("\\cekdokum.fr3"))); });
+    skippingFailure([] { Fr_raport_module::BandaBagla(QStringLiteral("MasterData1"), kTable); });
+    for (const auto& [memo, field] : kColumnMemos)
+        skippingFailure([&] { Fr_raport_module::MemoyaAlanBagla(QLatin1String(memo), kTable, QLatin1String(field)); });
+    const std::array<std::pair<const char*, QString>, 8> texts{{{"Memo7", state.direction},
+                                                               {"Memo38", state.bank},
+                                                               {"Memo39", state.listedTotal},
+                                                               {"Memo40", state.listedCount},
+                                                               {"Memo8", state.tickedTotal},
+                                                               {"Memo18", state.tickedCount},
+                                                               {"Memo20", conversions::dateText(state.firstDate)},
+                                                               {"Memo58", conversions::dateText(state.lastDate)}}};
+    for (const auto& [memo, text] : texts)
+        skippingFailure([&] { Fr_raport_module::MemoyaYaz(QLatin1String(memo), text); });
+}
+
+}  // namespace
+
+void addTickedRows(MainWindowState& state, const ListView& list)
+{
+    const int rows = list.rowCount();
+    for (int row = 1; row <= rows; ++row) {
+        if (!list.isChecked(row))
+            continue;
+        QStringList cells;
+        cells.reserve(kCellsPerRow);
+        cells.append(list.text(row));
+        for (int item = 1; item < kCellsPerRow; ++item)
+            cells.append(list.subItem(row, item));
+        state.tickedRows.append(cells);
+    }
+}
+
+bool printStatement(const MainWindowState& state)
+{
+    if (!countsSomething(state.tickedCount)) {
+        message_box::show(kNothingTicked, message_box::Icon::Critical, message_box::Buttons::Ok,
+                          QStringLiteral("UYARI"));
+        return false;
+    }
+    fillTable(state);
+    fillReport(state);
+    skippingFailure([] { Fr_raport_module::RaporuCalistir(); });
+    return true;
+}
+
+}  // namespace statement

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ListView;
+
+// The printed statement of the ticked cheques, as the main window's
+// "YAZICI ÇIKTISI" button asks for it.
+namespace statement {
+
+// What the statement reads from the main window when its button is pressed.
+struct MainWindowState {
+    QString direction;     // Combo1: "ALDIĞIMIZ ÇEKLER" or "KESTİĞİMİZ ÇEKLER"
+    QString bank;          // Combo2: "TÜMÜNÜ GÖSTER" or a bank name
+    QDate firstDate;       // tarihboX1
+    QDate lastDate;        // tarihboX2
+    QString listedCount;   // Label6
+    QString listedTotal;   // Label8, "#,##0.00 TL"
+    QString tickedCount;   // Label10: decides whether anything is ticked
+    QString tickedTotal;   // Label21, "#,##0.00"
+    // The ticked rows of ListView1 in the list's order: the row text, then sub-items 1 to 9.
+    QList<QStringList> tickedRows;
+};
+
+// Copies the ticked rows of the cheque list into `state`, in the list's order.
+void addTickedRows(MainWindowState& state, const ListView& list);
+
+// The button's work: the warning when Label10 counts nothing (returns false,
+// touching no file); otherwise the statement table, the report and the runner.
+// Failures on the way are skipped without a message, as the statement always has.
+bool printStatement(const MainWindowState& state);
+
+// The warning shown when nothing is ticked.
+inline const QString kNothingTicked = QStringLiteral(
+    "DÖKÜM ALINACAK İŞLEM SEÇİLMEMİŞ, TÜMÜNÜ SEÇ TIKLAYARAK YADA MANUEL SEÇİM YAPARAK İŞLEM SEÇİNİZ.");
+
+}  // namespace statement

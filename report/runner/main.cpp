@@ -1,0 +1,66 @@
+// raporla: shows a saved report with its data, ready to print.
+//
+//   raporla REPORT                  the print preview
+//   raporla --pdf OUT.pdf REPORT    writes the pages to a PDF file and ends (no window)
+#include <QApplication>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include "PageRenderer.h"
+#include "ReportError.h"
+#include "Runner.h"
+#include "runner/PreviewWindow.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+// The program starts the runner minimized, as it always has.
+bool startMinimized()
+{
+    return qEnvironmentVariable("RAPORLA_PENCERE").compare(QLatin1String("minimized"), Qt::CaseInsensitive) == 0;
+}
+
+int writePdf(const QString& reportPath, const QString& pdfPath)
+{
+    try {
+        page_renderer::writePdf(report_runner::prepare(reportPath), pdfPath);
+        return 0;
+    } catch (const ReportError& error) {
+        QTextStream(stderr) << error.text() << Qt::endl;
+        return 1;
+    }
+}
+
+int preview(const QString& reportPath)
+{
+    try {
+        PreviewWindow window(report_runner::prepare(reportPath), QFileInfo(reportPath).completeBaseName());
+        if (startMinimized())
+            window.showMinimized();
+        else
+            window.show();
+        window.activateWindow();
+        return QApplication::exec();
+    } catch (const ReportError& error) {
+        message_box::show(error.text(), message_box::Icon::Critical);
+        return 1;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("raporla"));
+    QStringList arguments = QApplication::arguments().mid(1);
+    if (arguments.size() == 3 && arguments.first() == QLatin1String("--pdf"))
+        return writePdf(arguments.at(2), arguments.at(1));
+    if (arguments.size() != 1) {
+        const QString usage = QStringLiteral("KULLANIM: raporla RAPOR_DOSYASI");
+        QTextStream(stderr) << usage << Qt::endl;
+        message_box::show(usage, message_box::Icon::Critical);
+        return 2;
+    }
+    return preview(arguments.first());
+}

@@ -1,0 +1,309 @@
+// The printed statement: the table it fills, the report it saves, the runner it
+// starts, and the warning when nothing is ticked.
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include "ProgramFolderFixture.h"
+#include "Report.h"
+#include "Runner.h"
+#include "access/Connection.h"
+#include "access/Recordset.h"
+#include "listview/ListView.h"
+#include "statement/Fr_raport_module.h"
+#include "statement/Statement.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+QStringList chequeRow(int i, const QString& description = {})
+{
+    return {QString("%1.05.2025").arg(i, 2, 10, QChar('0')),
+            QString("%1.250,75").arg(i),
+            "GARANTİ",
+            "KADIKÖY",
+            QString("HSP-%1").arg(i),
+            QString("ÇEK-%1").arg(i),
+            "PORTFÖYDE",
+            QString("FİRMA %1").arg(i),
+            "ALİ",
+            description.isEmpty() ? QString("AÇIKLAMA %1").arg(i) : description};
+}
+
+QByteArray fileHash(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1)
+                                          : QByteArray();
+}
+
+}  // namespace
+
+class Statement : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        useTemplateAndUserFolder();
+        Fr_raport_module::setLauncher([this](const QString& program, const QStringList& arguments) {
+            launches_.append(program + " " + arguments.join(' '));
+            return true;
+        });
+        message_box::setResponder([this](const message_box::Shown& shown) {
+            shown_.append(shown);
+            return int(message_box::Ok);
+        });
+    }
+    void TearDown() override
+    {
+        Fr_raport_module::setLauncher({});
+        Fr_raport_module::setSavedReportPath({});
+        message_box::setResponder({});
+        ProgramFolderFixture::TearDown();
+    }
+
+    void useTemplateAndUserFolder()
+    {
+        QFile::copy(SOURCE_DIR "/data/report/cekdokum.fr3", file("cekdokum.fr3"));
+        savedReport_ = file("kullanici/temp_report.fr3");
+        Fr_raport_module::setSavedReportPath(savedReport_);
+    }
+
+    statement::MainWindowState state(int ticked) const
+    {
+        statement::MainWindowState s;
+        s.direction = "ALDIĞIMIZ ÇEKLER";
+        s.bank = "TÜMÜNÜ GÖSTER";
+        s.firstDate = QDate(2000, 1, 1);
+        s.lastDate = QDate(2025, 6, 30);
+        s.listedCount = "10";
+        s.listedTotal = "12.507,50 TL";
+        s.tickedCount = QString::number(ticked);
+        s.tickedTotal = "3.752,25";
+        return s;
+    }
+
+    QList<QStringList> statementRows() const
+    {
+        Connection connection;
+        connection.Open("DBQ=" + file("FRData.mdb"));
+        Recordset rows;
+        rows.Open("select * from TABLO_GLR order by rowid", connection);
+        QList<QStringList> all;
+        for (; !rows.Eof(); rows.MoveNext()) {
+            QStringList row;
+            for (int i = 1; i <= 12; ++i)
+                row.append(rows.Text(QString("S%1").arg(i)));
+            all.append(row);
+        }
+        return all;
+    }
+
+    Report savedReport() const
+    {
+        Report report;
+        report.loadFromFile(savedReport_);
+        return report;
+    }
+
+    void changeTemplate(const std::function<void(Report&)>& change)
+    {
+        Report report;
+        report.loadFromFile(file("cekdokum.fr3"));
+        change(report);
+        report.saveToFile(file("cekdokum.fr3"));
+    }
+
+    QString savedReport_;
+    QStringList launches_;
+    QList<message_box::Shown> shown_;
+};
+
+TEST_F(Statement, ThreeTickedRowsOfTenFillTheTableSaveTheReportAndStartTheRunner)
+{
+    const QString twoCommas = "İKİ VİRGÜL,, YAN YANA";
+    ListView list;
+    list.setCheckboxes(true);
+    for (int i = 1; i <= 10; ++i)
+        list.addRow(chequeRow(i, i == 7 ? twoCommas : QString()), QString::number(i));
+    for (int row : {2, 7, 9})
+        list.setChecked(row, true);
+    statement::MainWindowState s = state(3);
+    statement::addTickedRows(s, list);
+
+    ASSERT_TRUE(statement::printStatement(s));
+    EXPECT_TRUE(shown_.isEmpty());
+
+    const QList<QStringList> rows = statementRows();
+    ASSERT_EQ(rows.size(), 3);
+    const int expected[] = {2, 7, 9};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rows[i].mid(0, 10), chequeRow(expected[i], expected[i] == 7 ? twoCommas : QString())) << i;
+        EXPECT_EQ(rows[i][10], "");
+        EXPECT_EQ(rows[i][11], "");
+    }
+
+    ASSERT_EQ(launches_.size(), 1);
+    EXPECT_EQ(launches_[0], QDir(folder()).filePath("raporla") + " " + savedReport_);
+
+    const Report report = savedReport();
+    EXPECT_EQ(report.findObject("MasterData1")->property("DataSet"), "tablo_glr");
+    EXPECT_EQ(report.findObject("Memo1")->property("Text"), "[TABLO_GLR.\"S1\"]");
+    EXPECT_EQ(report.findObject("Memo34")->property("Text"), "[TABLO_GLR.\"S10\"]");
+    const std::pair<const char*, const char*> texts[] = {
+        {"Memo7", "ALDIĞIMIZ ÇEKLER"}, {"Memo38", "TÜMÜNÜ GÖSTER"}, {"Memo39", "12.507,50 TL"}, {"Memo40", "10"},
+        {"Memo8", "3.752,25"},         {"Memo18", "3"},             {"Memo20", "01.01.2000"},   {"Memo58", "30.06.2025"}};
+    for (const auto& [memo, text] : texts)
+        EXPECT_EQ(report.findObject(memo)->property("Text"), QString::fromUtf8(text)) << memo;
+    const ReportObject* database = report.findObject("Baglanti");
+    ASSERT_NE(database, nullptr);
+    EXPECT_EQ(database->parent()->name(), "Data");
+    EXPECT_EQ(database->property("LoginPrompt"), "False");
+    EXPECT_EQ(database->property("Connected"), "True");
+    EXPECT_EQ(database->property("ConnectionString"),
+              "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + file("FRData.mdb") + ";Persist Security Info=False");
+    EXPECT_EQ(report.findObject("TABLO_GLR")->property("SQL"), "Select * from TABLO_GLR");
+    EXPECT_EQ(report.dataSetsUsed(), QStringList{"tablo_glr"});
+
+    // What the runner lays out from the saved report: the three rows in order.
+    const report_layout::Document document = report_runner::prepare(savedReport_);
+    EXPECT_EQ(document.textsOf("Memo1"), (QStringList{"02.05.2025", "07.05.2025", "09.05.2025"}));
+    EXPECT_EQ(document.textsOf("Memo34").value(1), twoCommas);
+    EXPECT_EQ(document.textsOf("Memo18"), QStringList{"3"});
+}
+
+TEST_F(Statement, ASecondStatementReplacesTheFirstAndItsReportFile)
+{
+    statement::MainWindowState first = state(5);
+    for (int i = 1; i <= 5; ++i)
+        first.tickedRows.append(chequeRow(i));
+    statement::printStatement(first);
+    ASSERT_EQ(statementRows().size(), 5);
+
+    statement::MainWindowState second = state(2);
+    second.bank = "AKBANK";
+    second.tickedRows = {chequeRow(8), chequeRow(9)};
+    statement::printStatement(second);
+    const QList<QStringList> rows = statementRows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0][5], "ÇEK-8");
+    EXPECT_EQ(rows[1][5], "ÇEK-9");
+    EXPECT_EQ(savedReport().findObject("Memo38")->property("Text"), "AKBANK");
+    EXPECT_EQ(launches_.size(), 2);
+}
+
+TEST_F(Statement, NothingTickedWarnsAndTouchesNoFile)
+{
+    const QByteArray before = fileHash(file("FRData.mdb"));
+    for (const char* count : {"0", "", "abc", " 0 ", "0.0"}) {
+        shown_.clear();
+        statement::MainWindowState s = state(0);
+        s.tickedCount = count;
+        s.tickedRows = {chequeRow(1)};
+        EXPECT_FALSE(statement::printStatement(s)) << count;
+        ASSERT_EQ(shown_.size(), 1) << count;
+        EXPECT_EQ(shown_[0].title, "UYARI");
+        EXPECT_EQ(shown_[0].icon, message_box::Icon::Critical);
+        EXPECT_EQ(shown_[0].buttons, message_box::Buttons::Ok);
+        EXPECT_EQ(shown_[0].text, statement::kNothingTicked);
+    }
+    EXPECT_EQ(fileHash(file("FRData.mdb")), before);
+    EXPECT_FALSE(QFile::exists(savedReport_));
+    EXPECT_TRUE(launches_.isEmpty());
+}
+
+TEST_F(Statement, ACountWithoutTickedRowsGivesAnEmptyStatement)
+{
+    statement::MainWindowState s = state(4);
+    ASSERT_TRUE(statement::printStatement(s));
+    EXPECT_TRUE(statementRows().isEmpty());
+    EXPECT_EQ(launches_.size(), 1);
+    EXPECT_EQ(report_runner::prepare(savedReport_).textsOf("Memo1"), QStringList{});
+}
+
+TEST_F(Statement, ATemplateConnectionIsRepointedAndATemplateQueryKept)
+{
+    changeTemplate([](Report& report) {
+        ReportObject& data = *report.findObject("Data");
+        ReportObject* database = report.createObject("TfrxADODatabase", "BAGLANTI", data);
+        database->setProperty("ConnectionString", "Data Source=/baska/yer.mdb");
+        database->setProperty("Connected", "False");
+        ReportObject* query = report.createObject("TfrxADOQuery", "tablo_glr", data);
+        query->setProperty("SQL", "Select * from TABLO_GLR where S7 = 'PORTFÖYDE'");
+        query->setProperty("Database", "BAGLANTI");
+    });
+    statement::MainWindowState s = state(1);
+    s.tickedRows = {chequeRow(3)};
+    statement::printStatement(s);
+
+    const Report report = savedReport();
+    const ReportObject* database = report.findObject("Baglanti");
+    EXPECT_EQ(database->name(), "BAGLANTI");
+    EXPECT_TRUE(database->property("ConnectionString").contains(file("FRData.mdb")));
+    EXPECT_EQ(database->property("Connected"), "True");
+    EXPECT_EQ(report.findObject("tablo_glr")->property("SQL"), "Select * from TABLO_GLR where S7 = 'PORTFÖYDE'");
+    EXPECT_TRUE(report.dataSetsUsed().isEmpty());
+    EXPECT_EQ(report.findObject("MasterData1")->property("DataSet"), "tablo_glr");
+    EXPECT_EQ(report_runner::prepare(savedReport_).textsOf("Memo24"), QStringList{"ÇEK-3"});
+}
+
+TEST_F(Statement, WithoutTheStatementFileTheReportIsStillSavedAndStarted)
+{
+    QFile::remove(file("FRData.mdb"));
+    statement::MainWindowState s = state(1);
+    s.tickedRows = {chequeRow(1)};
+    EXPECT_TRUE(statement::printStatement(s));
+    EXPECT_FALSE(QFile::exists(file("FRData.mdb")));
+    EXPECT_EQ(launches_.size(), 1);
+    EXPECT_EQ(savedReport().findObject("Memo7")->property("Text"), "ALDIĞIMIZ ÇEKLER");
+    EXPECT_TRUE(shown_.isEmpty());
+}
+
+TEST_F(Statement, ATemplateLackingABandOrMemoStillGetsTheRest)
+{
+    // Renamed, the band and one memo are missing from the template.
+    QFile templateFile(file("cekdokum.fr3"));
+    ASSERT_TRUE(templateFile.open(QIODevice::ReadOnly));
+    QByteArray text = templateFile.readAll();
+    templateFile.close();
+    text.replace("Name=\"MasterData1\"", "Name=\"Bant\"").replace("Name=\"Memo38\"", "Name=\"Banka\"");
+    ASSERT_TRUE(templateFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    templateFile.write(text);
+    templateFile.close();
+
+    statement::MainWindowState s = state(1);
+    s.tickedRows = {chequeRow(1)};
+    statement::printStatement(s);
+    EXPECT_EQ(statementRows().size(), 1);
+    const Report report = savedReport();
+    EXPECT_EQ(report.findObject("Memo40")->property("Text"), "10");
+    EXPECT_EQ(report.findObject("Memo1")->property("Text"), "[TABLO_GLR.\"S1\"]");
+    EXPECT_EQ(launches_.size(), 1);
+}
+
+TEST_F(Statement, AMissingTemplateReachesTheRunnerAsItsMessage)
+{
+    QFile::remove(file("cekdokum.fr3"));
+    statement::MainWindowState s = state(1);
+    s.tickedRows = {chequeRow(1)};
+    statement::printStatement(s);
+    EXPECT_EQ(statementRows().size(), 1);
+    EXPECT_EQ(launches_.size(), 1);
+    try {
+        report_runner::prepare(savedReport_);
+        ADD_FAILURE() << "laid out without a template";
+    } catch (const ReportError& error) {
+        EXPECT_TRUE(error.text().startsWith("RAPOR ŞABLONU BULUNAMADI")) << error.text().toStdString();
+    }
+}
+
+TEST_F(Statement, AReportThatCannotBeWrittenStartsNoRunner)
+{
+    Fr_raport_module::setSavedReportPath(file("FRData.mdb") + "/icinde/temp_report.fr3");
+    statement::MainWindowState s = state(1);
+    s.tickedRows = {chequeRow(1)};
+    statement::printStatement(s);
+    EXPECT_EQ(statementRows().size(), 1);
+    EXPECT_TRUE(launches_.isEmpty());
+    EXPECT_TRUE(shown_.isEmpty());
+}

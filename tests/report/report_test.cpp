@@ -1,0 +1,234 @@
+// The report object and its file format, the layout of a saved report over its
+// data, and the runner program itself.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "Layout.h"
+#include "PageRenderer.h"
+#include "ProgramFolderFixture.h"
+#include "Report.h"
+#include "ReportData.h"
+#include "Runner.h"
+
+namespace {
+
+const QString kTemplate = QStringLiteral(SOURCE_DIR "/data/report/cekdokum.fr3");
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The delivered template bound to the statement table the way the program binds it.
+Report boundTemplate(const QString& programFolder)
+{
+    Report report;
+    report.loadFromFile(kTemplate);
+    ReportObject& data = *report.findObject("Data");
+    ReportObject* database = report.createObject("TfrxADODatabase", "Baglanti", data);
+    database->setProperty("ConnectionString", "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + programFolder +
+                                                  "\\FRData.mdb;Persist Security Info=False");
+    ReportObject* query = report.createObject("TfrxADOQuery", "tablo_glr", data);
+    query->setProperty("SQL", "Select * from TABLO_GLR");
+    query->setProperty("Database", "Baglanti");
+    report.findObject("MASTERDATA1")->setProperty("DataSet", "tablo_glr");
+    const QStringList memos{"Memo1", "Memo2", "Memo3", "Memo22", "Memo23", "Memo24", "Memo26", "Memo32", "Memo33", "Memo34"};
+    for (int i = 0; i < memos.size(); ++i)
+        report.findObject(memos[i])->setProperty("Text", QString("[TABLO_GLR.\"S%1\"]").arg(i + 1));
+    report.findObject("memo7")->setProperty("Text", "ALDIĞIMIZ ÇEKLER");
+    return report;
+}
+
+}  // namespace
+
+TEST(ReportFormat, FindsCreatesAndRoundTripsObjects)
+{
+    Report report;
+    report.loadFromFile(kTemplate);
+    ASSERT_TRUE(report.loadError().isEmpty());
+    for (const char* name : {"Data", "MasterData1", "Memo1", "Memo34", "Memo7", "Memo58"})
+        ASSERT_NE(report.findObject(QString(name).toLower()), nullptr) << name;
+    EXPECT_TRUE(report.findObject("DATA")->is("TfrxDataPage"));
+    EXPECT_TRUE(report.findObject("masterdata1")->is("TfrxMasterData"));
+    EXPECT_EQ(report.findObject("Baglanti"), nullptr);
+
+    ReportObject* query = report.createObject("TfrxADOQuery", "tablo_glr", *report.findObject("Data"));
+    query->setProperty("SQL", "Select * from TABLO_GLR");
+    report.markDataSetUsed(true, *query);
+    EXPECT_THROW(report.createObject("TfrxADOQuery", "TABLO_GLR", *report.findObject("Data")), ReportError);
+    const QString awkward = "ÇEK \"<&>\" İŞ\nİKİNCİ SATIR";
+    report.findObject("Memo7")->setProperty("Text", awkward);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kayit.fr3");
+    report.saveToFile(path);
+    Report again;
+    again.loadFromFile(path);
+    EXPECT_EQ(again.findObject("TABLO_GLR")->property("sql"), "Select * from TABLO_GLR");
+    EXPECT_EQ(again.findObject("TABLO_GLR")->parent()->name(), "Data");
+    EXPECT_EQ(again.findObject("memo7")->property("Text"), awkward);
+    EXPECT_EQ(again.dataSetsUsed(), QStringList{"tablo_glr"});
+    EXPECT_EQ(again.findObject("Memo2")->property("HAlign"), "Right");
+}
+
+TEST(ReportFormat, BadTemplatesRaiseATurkishErrorAndLeaveAnEmptyReport)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char* label;
+        QByteArray content;  // empty label "missing": no file at all
+        const char* expected;
+    } cases[] = {
+        {"missing", {}, "RAPOR ŞABLONU BULUNAMADI"},
+        {"empty", "", "RAPOR ŞABLONU BOZUK"},
+        {"not xml", "bu bir rapor değil", "RAPOR ŞABLONU BOZUK"},
+        {"truncated", fileBytes(kTemplate).left(900), "RAPOR ŞABLONU BOZUK"},
+        {"other root", "<Rapor Name=\"x\"/>", "RAPOR ŞABLONU DEĞİL"},
+        {"nameless", "<TfrxReport Name=\"r\"><TfrxDataPage/></TfrxReport>", "ADI OLMAYAN NESNE"},
+        {"twice", "<TfrxReport Name=\"r\"><TfrxDataPage Name=\"Data\"/><TfrxMemoView Name=\"DATA\"/></TfrxReport>",
+         "AYNI ADLI İKİ NESNE VAR: DATA"},
+        {"two roots", "<TfrxReport Name=\"r\"/><TfrxReport Name=\"s\"/>", "RAPOR ŞABLONU BOZUK"},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QString(c.label) + ".fr3");
+        if (QString(c.label) != "missing") {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+        }
+        Report report;
+        try {
+            report.loadFromFile(path);
+            ADD_FAILURE() << c.label << " loaded";
+        } catch (const ReportError& error) {
+            EXPECT_TRUE(error.text().contains(QString::fromUtf8(c.expected))) << c.label << ": " << error.text().toStdString();
+        }
+        EXPECT_EQ(report.findObject("Data"), nullptr) << c.label;
+        EXPECT_FALSE(report.loadError().isEmpty()) << c.label;
+        // Saved as it stands, the report carries the reason to the runner.
+        const QString saved = dir.filePath(QString(c.label) + ".saved.fr3");
+        report.saveToFile(saved);
+        try {
+            report_runner::prepare(saved);
+            ADD_FAILURE() << c.label << " prepared";
+        } catch (const ReportError& error) {
+            EXPECT_EQ(error.text(), report.loadError()) << c.label;
+        }
+    }
+}
+
+class RunnerLayout : public ProgramFolderFixture {
+protected:
+    void addRows(int count)
+    {
+        for (int i = 1; i <= count; ++i)
+            sql("FRData.mdb",
+                "insert into TABLO_GLR (S1,S2,S3,S4,S5,S6,S7,S8,S9,S10) values (?,?,?,?,?,?,?,?,?,?)",
+                {QString("%1.03.2025").arg(i % 28 + 1, 2, 10, QChar('0')), QString("%1,00").arg(i * 100), "ZİRAAT",
+                 "MERKEZ", "123", QString("ÇEK-%1").arg(i), "PORTFÖYDE", "AHMET YILMAZ", "ALİ", "açıklama"});
+    }
+    QString save(const Report& report)
+    {
+        const QString path = file("temp_report.fr3");
+        report.saveToFile(path);
+        return path;
+    }
+};
+
+TEST_F(RunnerLayout, PrintsOneLinePerRowWithHeadersFootersAndTotals)
+{
+    addRows(3);
+    const report_layout::Document document = report_runner::prepare(save(boundTemplate(folder())));
+    ASSERT_EQ(document.pages.size(), 1);
+    EXPECT_EQ(document.textsOf("Memo1"), (QStringList{"02.03.2025", "03.03.2025", "04.03.2025"}));
+    EXPECT_EQ(document.textsOf("Memo24"), (QStringList{"ÇEK-1", "ÇEK-2", "ÇEK-3"}));
+    EXPECT_EQ(document.textsOf("SiraNo"), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(document.textsOf("Memo7"), QStringList{"ALDIĞIMIZ ÇEKLER"});
+    EXPECT_EQ(document.textsOf("SayfaNo"), QStringList{"Sayfa 1 / 1"});
+    // Rows run down the page under the column headers, one band height apart.
+    QList<double> tops;
+    for (const report_layout::PlacedText& text : document.pages[0].texts)
+        if (text.source == "Memo1")
+            tops.append(text.box.top());
+    ASSERT_EQ(tops.size(), 3);
+    EXPECT_NEAR(tops[1] - tops[0], 5.5, 1e-9);
+    EXPECT_GT(tops[0], 10 + 31 + 7 - 1e-9);
+}
+
+TEST_F(RunnerLayout, LongStatementsRunOverPagesWithHeadersOnEachAndTotalsOnceAtTheEnd)
+{
+    addRows(120);
+    const report_layout::Document document = report_runner::prepare(save(boundTemplate(folder())));
+    ASSERT_GE(document.pages.size(), 4);
+    EXPECT_EQ(document.textsOf("Memo1").size(), 120);
+    EXPECT_EQ(document.textsOf("VadeBaslik").size(), document.pages.size());
+    EXPECT_EQ(document.textsOf("Baslik").size(), 1);
+    EXPECT_EQ(document.textsOf("Memo18").size(), 1);
+    const QString total = QString::number(document.pages.size());
+    EXPECT_EQ(document.textsOf("SayfaNo").last(), "Sayfa " + total + " / " + total);
+    for (const report_layout::Page& page : document.pages)
+        for (const report_layout::PlacedText& text : page.texts)
+            ASSERT_LE(text.box.bottom(), 210 - 10 + 1e-6) << text.source.toStdString();
+}
+
+TEST_F(RunnerLayout, DataThatCannotBeReadGivesATurkishMessage)
+{
+    const struct {
+        const char* label;
+        std::function<void(Report&)> damage;
+        const char* expected;
+    } cases[] = {
+        {"no such data set", [](Report& r) { r.findObject("MasterData1")->setProperty("DataSet", "yok"); },
+         "VERİ KÜMESİ BULUNAMADI: yok"},
+        {"no database object", [](Report& r) { r.findObject("tablo_glr")->setProperty("Database", "Yok"); },
+         "VERİTABANI NESNESİ BULUNAMADI"},
+        {"no such table", [](Report& r) { r.findObject("tablo_glr")->setProperty("SQL", "Select * from YOK"); },
+         "RAPOR VERİSİ OKUNAMADI"},
+        {"no such field", [](Report& r) { r.findObject("Memo1")->setProperty("Text", "[TABLO_GLR.\"S99\"]"); },
+         "RAPOR VERİSİ OKUNAMADI"},
+        {"not a select", [](Report& r) { r.findObject("tablo_glr")->setProperty("SQL", "drop table TABLO_GLR"); },
+         "RAPOR SORGUSU GEÇERSİZ"},
+        {"missing file",
+         [](Report& r) { r.findObject("Baglanti")->setProperty("ConnectionString", "Data Source=/yok/FRData.mdb"); },
+         "RAPOR VERİSİ OKUNAMADI"},
+    };
+    addRows(1);
+    for (const auto& c : cases) {
+        Report report = boundTemplate(folder());
+        c.damage(report);
+        try {
+            report_runner::prepare(save(report));
+            ADD_FAILURE() << c.label;
+        } catch (const ReportError& error) {
+            EXPECT_TRUE(error.text().contains(QString::fromUtf8(c.expected))) << c.label << ": " << error.text().toStdString();
+        }
+    }
+}
+
+TEST_F(RunnerLayout, TheRunnerWritesAPdfOrExplainsWhyNot)
+{
+    const QString runner = QStringLiteral(DELIVERED_DIR "/../program/raporla");
+    ASSERT_TRUE(QFile::exists(runner));
+    addRows(40);
+    const QString report = save(boundTemplate(folder()));
+    QProcess process;
+    process.setProcessEnvironment([] {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        return environment;
+    }());
+    const QString pdf = file("dokum.pdf");
+    process.start(runner, {"--pdf", pdf, report});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
+
+    QFile::remove(report);
+    process.start(runner, {"--pdf", pdf, report});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains("RAPOR ŞABLONU BULUNAMADI"));
+}
