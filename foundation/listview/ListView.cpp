@@ -308,7 +308,7 @@ void ListView::fitColumn(int column, const QString& alsoFit)
         widest = std::max(widest, metrics.horizontalAdvance(model_->row(candidates[i].second).cells.value(column)));
     // Room the view draws around a cell's text: the focus margins, and the tick box
     // in the first column.
-    int margins = (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2 + 2;
+    int margins = (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2 + 8;
     if (column == 0 && model_->checkboxes())
         margins += style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this)
                    + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this) + 4;
