@@ -35,7 +35,7 @@ const Rows& sampleRows()
             const int state = random.bounded(4);
             made.cells.push_back({due.toString(QStringLiteral("dd.MM.yyyy")), amount,
                                   QString::number(random.bounded(1000000)), states[state],
-                                  QStringLiteral("MÜŞTERİ %1 LTD").arg(random.bounded(5000)),
+                                  QStringLiteral("MÜŞTERİ %1 LTD").arg(random.bounded(100000)),
                                   banks[random.bounded(banks.size())], QStringLiteral("ŞUBE %1").arg(random.bounded(300)),
                                   QString::number(random.bounded(100000000)), QStringLiteral("AÇIKLAMA"),
                                   QStringLiteral("KULLANICI")});
@@ -111,14 +111,14 @@ void BM_SortByAmount(benchmark::State& state)
 }
 BENCHMARK(BM_SortByAmount)->Unit(benchmark::kMillisecond);
 
-// The holders: a few thousand different names.
+// The holders: tens of thousands of different names.
 void BM_SortByNaturalText(benchmark::State& state)
 {
     sortBy(state, 5, 0);
 }
 BENCHMARK(BM_SortByNaturalText)->Unit(benchmark::kMillisecond);
 
-// The cheque numbers: nearly every cell a different text.
+// The cheque numbers: nearly every cell a different number.
 void BM_SortByNaturalTextAllDistinct(benchmark::State& state)
 {
     sortBy(state, 3, 0);

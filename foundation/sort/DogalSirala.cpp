@@ -61,15 +61,16 @@ void appendPaddedName(QString& key, const QString& text, const TextRecord& recor
         const int start = i;
         while (i < nameEnd && isDigit(text[i]))
             ++i;
-        key.append(QString(runWidth - (i - start), u'0'));
+        for (int zero = i - start; zero < runWidth; ++zero)
+            key.append(u'0');
         key.append(QStringView(text).mid(start, i - start));
     }
 }
 
 void appendBlanks(QString& key, qsizetype upTo)
 {
-    if (key.size() < upTo)
-        key.append(QString(upTo - key.size(), u' '));
+    while (key.size() < upTo)
+        key.append(u' ');
 }
 
 // Compare modes of the passes.

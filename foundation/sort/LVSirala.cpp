@@ -5,6 +5,8 @@
 #include "sort/DogalSirala.h"
 
 #include <QCollator>
+#include <QHashFunctions>
+#include <functional>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -125,30 +127,25 @@ class TextColumn {
 public:
     explicit TextColumn(const QStringList& cells)
     {
-        // Rows with the same text share one entry: sorting positions by text finds them.
-        std::vector<int> byText(size_t(cells.size()));
-        for (size_t i = 0; i < byText.size(); ++i)
-            byText[i] = int(i);
-        std::sort(byText.begin(), byText.end(),
-                  [&](int a, int b) { return QString::compare(cells[a], cells[b], Qt::CaseSensitive) < 0; });
-        QStringList distinct;
-        rowText_.assign(byText.size(), 0);
-        for (size_t i = 0; i < byText.size(); ++i) {
-            if (i == 0 || cells[byText[i]] != cells[byText[i - 1]])
-                distinct.append(cells[byText[i]]);
-            rowText_[size_t(byText[i])] = int(distinct.size()) - 1;
-        }
+        const QStringList distinct = distinctTexts(cells);
         const QCollator collator = natural_sort::textCollator();
         const std::vector<QString> keys = natural_sort::buildKeys(distinct, 0);
-        std::vector<QCollatorSortKey> collated;
-        collated.reserve(keys.size());
-        for (const QString& key : keys)
-            collated.push_back(collator.sortKey(key));
         std::vector<int> order(keys.size());
         for (size_t i = 0; i < order.size(); ++i)
             order[i] = int(i);
-        std::sort(order.begin(), order.end(),
-                  [&](int a, int b) { return collated[size_t(a)].compare(collated[size_t(b)]) < 0; });
+        // Keys of digits and blanks alone (numbers, cheque and account numbers)
+        // collate as their character codes do; others need the collation.
+        std::vector<QCollatorSortKey> collated;
+        std::function<int(int, int)> collate;
+        if (std::all_of(keys.begin(), keys.end(), digitsAndBlanksOnly)) {
+            collate = [&](int a, int b) { return QString::compare(keys[size_t(a)], keys[size_t(b)], Qt::CaseSensitive); };
+        } else {
+            collated.reserve(keys.size());
+            for (const QString& key : keys)
+                collated.push_back(collator.sortKey(key));
+            collate = [&](int a, int b) { return collated[size_t(a)].compare(collated[size_t(b)]); };
+        }
+        std::sort(order.begin(), order.end(), [&](int a, int b) { return collate(a, b) < 0; });
 
         // Within each run of keys that collate the same: ranks by character code,
         // higher first, and classes of texts that read the same.
@@ -158,7 +155,7 @@ public:
         int nextClass = 0;
         for (size_t start = 0; start < order.size();) {
             size_t end = start + 1;
-            while (end < order.size() && collated[size_t(order[start])].compare(collated[size_t(order[end])]) == 0)
+            while (end < order.size() && collate(order[start], order[end]) == 0)
                 ++end;
             std::sort(order.begin() + qsizetype(start), order.begin() + qsizetype(end), [&](int a, int b) {
                 return QString::compare(keys[size_t(a)], keys[size_t(b)], Qt::CaseSensitive) > 0;
@@ -192,6 +189,36 @@ public:
     }
 
 private:
+    static bool digitsAndBlanksOnly(const QString& key)
+    {
+        return std::all_of(key.begin(), key.end(), [](QChar c) { return c == u' ' || (c >= u'0' && c <= u'9'); });
+    }
+
+    // The different texts of the column, each row noting which is its own. An open
+    // hash table of positions: no allocation per text.
+    QStringList distinctTexts(const QStringList& cells)
+    {
+        size_t capacity = 16;
+        while (capacity < size_t(cells.size()) * 2)
+            capacity *= 2;
+        const size_t mask = capacity - 1;
+        std::vector<int> table(capacity, -1);
+        QStringList distinct;
+        rowText_.assign(size_t(cells.size()), 0);
+        for (qsizetype row = 0; row < cells.size(); ++row) {
+            const QString& cell = cells[row];
+            size_t slot = qHash(cell, 0) & mask;
+            while (table[slot] >= 0 && distinct[table[slot]] != cell)
+                slot = (slot + 1) & mask;
+            if (table[slot] < 0) {
+                table[slot] = int(distinct.size());
+                distinct.append(cell);
+            }
+            rowText_[size_t(row)] = table[slot];
+        }
+        return distinct;
+    }
+
     std::vector<int> rowText_;
     std::vector<int> rank_;
     std::vector<int> class_;
