@@ -133,7 +133,15 @@ Text::Text(const QVariantMap& stored, QWidget* parent) : QWidget(parent)
     applyStored(stored);
 }
 
-Text::~Text() = default;
+Text::~Text()
+{
+    // The inner boxes go first, while this object is still whole, and without
+    // reporting to it: a box that has the focus loses it as it goes.
+    disconnect(textbox1, nullptr, this, nullptr);
+    disconnect(textbox2, nullptr, this, nullptr);
+    delete textbox1;
+    delete textbox2;
+}
 
 void Text::buildBoxes()
 {

@@ -361,6 +361,16 @@ TEST(Text, EnterMovesOnAndADisabledBoxIsPassedOver)
     EXPECT_EQ(off.focused(), off.after);
 }
 
+TEST(Text, AWindowClosesWhileItsBoxHasTheFocus)
+{
+    for (const QVariantMap& settings : {amountBox(), QVariantMap{{"metingiristuru", 0}, {"kututuru", 1}}}) {
+        auto* w = new TextWindow(new Text(settings));
+        w->enter();
+        ASSERT_EQ(w->focused(), w->box->activeBox());
+        delete w;
+    }
+}
+
 TEST(Text, MetniIsleChangesCaseTheTurkishWay)
 {
     struct Case {
