@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "ProgramFolderFixture.h"
+#include "../foundation/QStringPrinter.h"
 #include "Report.h"
 #include "Runner.h"
 #include "access/Connection.h"

@@ -8,6 +8,7 @@
 #include "Layout.h"
 #include "PageRenderer.h"
 #include "ProgramFolderFixture.h"
+#include "../foundation/QStringPrinter.h"
 #include "Report.h"
 #include "ReportData.h"
 #include "Runner.h"
