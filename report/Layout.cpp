@@ -1,14 +1,32 @@
 #include "Layout.h"
 
 #include <QDate>
-#include <QFontMetricsF>
-#include <QImage>
+#include <QTextLayout>
 #include <QRegularExpression>
 #include <QTime>
+#include <cmath>
 
 #include "Report.h"
 
 namespace report_layout {
+
+QFont fontOf(const PlacedText& text)
+{
+    QFont font(text.fontName);
+    font.setPixelSize(qMax(1, int(std::lround(text.fontSize * kReferenceDpi / 72))));
+    font.setBold(text.bold);
+    font.setItalic(text.italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QTextOption textOptionOf(const PlacedText& text)
+{
+    QTextOption option(text.alignment);
+    option.setWrapMode(text.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    return option;
+}
 
 QStringList Document::textsOf(const QString& memoName) const
 {
@@ -25,7 +43,6 @@ QStringList Document::textsOf(const QString& memoName) const
 namespace {
 
 constexpr int kMostPages = 20000;
-constexpr double kMillimetresPerInch = 25.4;
 // Stands for the page count until every page is known.
 const QString kTotalPagesMark = QString(QChar(0xE000));
 
@@ -82,35 +99,21 @@ PlacedText designOf(const ReportObject& memo)
     return placed;
 }
 
-// Height in millimetres that a wrapped text needs inside its box. Metrics are
-// made once per font: a long statement measures thousands of cells.
+// Height in millimetres that a wrapped text needs inside its box, broken into
+// lines exactly as the renderers break it.
 double wrappedHeight(const PlacedText& text)
 {
-    static const double dpi = 300;
-    static const double pixelsPerMm = dpi / kMillimetresPerInch;
-    static QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        const int dotsPerMetre = int(dpi / kMillimetresPerInch * 1000);
-        image.setDotsPerMeterX(dotsPerMetre);
-        image.setDotsPerMeterY(dotsPerMetre);
-        return image;
-    }();
-    static QHash<QString, QFontMetricsF> metricsByFont;
-    const QString key = QStringLiteral("%1|%2|%3|%4").arg(text.fontName).arg(text.fontSize).arg(text.bold).arg(text.italic);
-    auto metrics = metricsByFont.find(key);
-    if (metrics == metricsByFont.end()) {
-        QFont font(text.fontName);
-        font.setPointSizeF(text.fontSize);
-        font.setBold(text.bold);
-        font.setItalic(text.italic);
-        metrics = metricsByFont.insert(key, QFontMetricsF(font, &device));
+    QTextLayout layout(text.text, fontOf(text));
+    layout.setTextOption(textOptionOf(text));
+    const double width = qMax(1.0, (text.box.width() - 2 * kPaddingX) * kReferencePixelsPerMm);
+    double height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += line.height();
     }
-    const double width = qMax(1.0, (text.box.width() - 2 * kPaddingX) * pixelsPerMm);
-    // One line that fits needs no wrapping.
-    double height = metrics->height();
-    if (text.text.contains(u'\n') || metrics->horizontalAdvance(text.text) > width)
-        height = metrics->boundingRect(QRectF(0, 0, width, 1e7), Qt::TextWordWrap, text.text).height();
-    return height / pixelsPerMm + 2 * kPaddingY;
+    layout.endLayout();
+    return height / kReferencePixelsPerMm + 2 * kPaddingY;
 }
 
 struct Row {

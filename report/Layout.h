@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QTextOption>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -50,6 +52,16 @@ struct Document {
 // Inner space between a memo's frame and its text.
 inline constexpr double kPaddingX = 0.8;
 inline constexpr double kPaddingY = 0.3;
+
+// Texts are laid out and drawn at one resolution, whatever the device: fonts
+// are sized in its pixels and renderers scale the drawing to their device, so
+// a line breaks in the same place on screen, paper and PDF.
+inline constexpr double kReferenceDpi = 720;
+inline constexpr double kReferencePixelsPerMm = kReferenceDpi / 25.4;
+
+// The font (sized for kReferenceDpi) and text option every renderer draws a placed text with.
+QFont fontOf(const PlacedText& text);
+QTextOption textOptionOf(const PlacedText& text);
 
 // Raises ReportError when the report has nothing to print.
 Document layOut(const Report& report, const report_data::Tables& tables);

@@ -13,15 +13,6 @@ namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
 
-QFont fontOf(const report_layout::PlacedText& text)
-{
-    QFont font(text.fontName);
-    font.setPointSizeF(text.fontSize);
-    font.setBold(text.bold);
-    font.setItalic(text.italic);
-    return font;
-}
-
 void drawFrame(QPainter& painter, const QRectF& box, const report_layout::PlacedText& text, double scale)
 {
     if (!text.frame)
@@ -43,28 +34,29 @@ void drawFrame(QPainter& painter, const QRectF& box, const report_layout::Placed
 
 void paintWith(QPainter& painter, const report_layout::Page& page, double dpi)
 {
-    const double scale = dpi / kMillimetresPerInch;  // device pixels per millimetre
+    using report_layout::kReferencePixelsPerMm;
     painter.save();
+    painter.scale(dpi / report_layout::kReferenceDpi, dpi / report_layout::kReferenceDpi);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     for (const report_layout::PlacedText& text : page.texts) {
-        const QRectF box(text.box.left() * scale, text.box.top() * scale, text.box.width() * scale,
-                         text.box.height() * scale);
+        const QRectF box(text.box.left() * kReferencePixelsPerMm, text.box.top() * kReferencePixelsPerMm,
+                         text.box.width() * kReferencePixelsPerMm, text.box.height() * kReferencePixelsPerMm);
         if (text.fill.isValid())
             painter.fillRect(box, text.fill);
         if (!text.text.isEmpty()) {
-            painter.setFont(fontOf(text));
+            painter.setFont(report_layout::fontOf(text));
             painter.setPen(text.color);
-            const QRectF inner = box.adjusted(report_layout::kPaddingX * scale, report_layout::kPaddingY * scale,
-                                              -report_layout::kPaddingX * scale, -report_layout::kPaddingY * scale);
-            int flags = int(text.alignment);
-            flags |= text.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine;
+            const QRectF inner = box.adjusted(report_layout::kPaddingX * kReferencePixelsPerMm,
+                                              report_layout::kPaddingY * kReferencePixelsPerMm,
+                                              -report_layout::kPaddingX * kReferencePixelsPerMm,
+                                              -report_layout::kPaddingY * kReferencePixelsPerMm);
             painter.save();
             painter.setClipRect(box);
-            painter.drawText(inner, flags, text.text);
+            painter.drawText(inner, text.text, report_layout::textOptionOf(text));
             painter.restore();
         }
-        drawFrame(painter, box, text, scale);
+        drawFrame(painter, box, text, kReferencePixelsPerMm);
     }
     painter.restore();
 }

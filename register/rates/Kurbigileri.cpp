@@ -107,7 +107,7 @@ Kurbigileri::Kurbigileri(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("Kurbigileri"));
     setWindowTitle(QStringLiteral("MERKEZ BANKASI GÜNLÜK KUR DEĞERLERİ"));
     const int width = kAreaWidth + 2 * kMargin;
-    setFixedSize(twips::size(width, 8700));
+    setFixedSize(twips::size(width, 8250));
 
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
