@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSet>
 #include <QStandardPaths>
 #include <memory>
 
@@ -25,6 +26,9 @@ const QString kFieldSeparator = QStringLiteral("#/");
 struct Run {
     std::unique_ptr<Connection> connection;
     std::unique_ptr<QStringList> tables;
+    // Tables this run has re-created: rows go into no other, so that a table
+    // that could not be dropped never mixes two statements.
+    QSet<QString> created;
     QStringList pendingFields;
     QVariantList pendingValues;
     std::unique_ptr<Report> report;
@@ -120,6 +124,7 @@ void RaporTablosuOlustur(const QString& tablo, const QString& alanlar)
     if (!state.connection)
         state.connection = std::make_unique<Connection>();
     state.tables = std::make_unique<QStringList>();
+    state.created.remove(tablo.toUpper());
     state.connection->Open(connection_strings::statement());
     state.tables->append(tablo);
 
@@ -133,6 +138,7 @@ void RaporTablosuOlustur(const QString& tablo, const QString& alanlar)
     TabloSil(tablo);
     state.connection->Execute(QStringLiteral("CREATE TABLE ") + tablo.toUpper() + QStringLiteral(" (") +
                               columns.join(u',') + u')');
+    state.created.insert(tablo.toUpper());
 }
 
 void RaporAlaniEkle(const QString& alan, const QString& deger, bool yeniKayit)
@@ -149,6 +155,8 @@ void RaporAlaniEkle(const QString& alan, const QString& deger, bool yeniKayit)
 void RaporKaydiEkle(const QString& tablo)
 {
     const Run& state = run();
+    if (!state.created.contains(tablo.toUpper()))
+        throw DataError(QStringLiteral("DÖKÜM TABLOSU OLUŞTURULAMADI: ") + tablo);
     QStringList marks;
     marks.reserve(state.pendingValues.size());
     for (qsizetype i = 0; i < state.pendingValues.size(); ++i)
@@ -233,6 +241,7 @@ void RaporuCalistir()
 {
     closeConnection();
     run().tables.reset();
+    run().created.clear();
 
     const QString path = savedReportPath();
     QDir().mkpath(QFileInfo(path).absolutePath());

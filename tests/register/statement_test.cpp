@@ -308,3 +308,23 @@ TEST_F(Statement, AReportThatCannotBeWrittenStartsNoRunner)
     EXPECT_TRUE(launches_.isEmpty());
     EXPECT_TRUE(shown_.isEmpty());
 }
+
+TEST_F(Statement, ATableThatCannotBeReplacedGetsNoRowsAndTheRunnerStillStarts)
+{
+    statement::MainWindowState first = state(2);
+    first.tickedRows = {chequeRow(1), chequeRow(2)};
+    statement::printStatement(first);
+    // A view of the same name cannot be dropped as a table nor created over.
+    sql("FRData.mdb", "drop table TABLO_GLR");
+    sql("FRData.mdb", "create table ESKI (S1 memo, S2 memo, S3 memo, S4 memo, S5 memo, S6 memo, S7 memo, S8 memo, "
+                      "S9 memo, S10 memo, S11 memo, S12 memo)");
+    sql("FRData.mdb", "insert into ESKI (S6) values ('ESKİ ÇEK')");
+    sql("FRData.mdb", "create view TABLO_GLR as select * from ESKI");
+
+    statement::MainWindowState second = state(1);
+    second.tickedRows = {chequeRow(9)};
+    statement::printStatement(second);
+    EXPECT_EQ(statementRows().size(), 1);
+    EXPECT_EQ(statementRows()[0][5], "ESKİ ÇEK");
+    EXPECT_EQ(launches_.size(), 2);
+}
