@@ -1,0 +1,163 @@
+#include "core/Firms.h"
+
+#include "access/Connection.h"
+#include "access/Recordset.h"
+#include "core/Banks.h"
+#include "datalayer/database.h"
+#include "files/ConnectionStrings.h"
+#include "files/ProgramFolder.h"
+
+namespace firms {
+
+namespace {
+
+const QString kDatabase = QStringLiteral("\\firmalar.mdb");
+const QString kFirms = QStringLiteral("FIRMALAR");
+const QString kAccounts = QStringLiteral("HESAPLAR");
+const QString kFirmId = QStringLiteral("firma_id");
+const QString kAccountId = QStringLiteral("hesap_id");
+
+QString databasePath()
+{
+    return program_folder::file(kDatabase);
+}
+
+// Runs a query of firmalar.mdb through its own connection, one call per record.
+template <class Visit>
+void forEachRow(const QString& query, const QVariantList& values, Visit visit)
+{
+    Connection connection;
+    connection.Open(connection_strings::reader(kDatabase));
+    Recordset rows;
+    rows.Open(query, connection, values);
+    for (; !rows.Eof(); rows.MoveNext())
+        visit(rows);
+    rows.Close();
+    connection.Close();
+}
+
+Firm firmOf(const Recordset& row)
+{
+    return {row.Text(kFirmId), row.Text(QStringLiteral("firma_ad")), row.Text(QStringLiteral("firma_tel")),
+            row.Text(QStringLiteral("firma_fax")), row.Text(QStringLiteral("firma_adres"))};
+}
+
+Account accountOf(const Recordset& row)
+{
+    return {row.Text(kAccountId),
+            row.Text(kFirmId),
+            row.Text(QStringLiteral("hesap_sahibi")),
+            row.Text(QStringLiteral("hesap_banka")),
+            row.Text(QStringLiteral("hesap_sube")),
+            row.Text(QStringLiteral("hesap_no"))};
+}
+
+void putFields(const QList<std::pair<QString, QString>>& fields)
+{
+    for (int i = 0; i < fields.size(); ++i) {
+        database::ALAN_ADLARI[i] = fields[i].first;
+        database::ALAN_DEGERLERI[i] = fields[i].second;
+    }
+    database::ALAN_SAYISI = fields.size();
+}
+
+// New rows need no id back; an edit rewrites the row with the kept id.
+void write(const QString& table, const QString& keyField, bool edit, const QString& id)
+{
+    if (edit)
+        database::VT_KAYIT_GUNCELLE(databasePath(), table, keyField, id);
+    else
+        database::VT_KAYIT_EKLE(databasePath(), table, QString(), QString(), QString());
+}
+
+}  // namespace
+
+QList<Firm> load()
+{
+    QList<Firm> result;
+    forEachRow(QStringLiteral("select * from FIRMALAR  order by firma_ad ASC"), {},
+               [&](const Recordset& row) { result.append(firmOf(row)); });
+    return result;
+}
+
+Firm find(const QString& id)
+{
+    Firm result;
+    forEachRow(QStringLiteral("select * from FIRMALAR where firma_id=?"), {id},
+               [&](const Recordset& row) { result = firmOf(row); });
+    return result;
+}
+
+void save(const Firm& typed, bool edit, const QString& id)
+{
+    putFields({{QStringLiteral("firma_ad"), database::TURKCE_BUYUK_HARF(typed.ad)},
+               {QStringLiteral("firma_tel"), typed.tel},
+               {QStringLiteral("firma_fax"), typed.fax},
+               {QStringLiteral("firma_adres"), typed.adres}});
+    write(kFirms, kFirmId, edit, id);
+}
+
+void removeWithAccounts(const QString& id)
+{
+    // One transaction: a failure half-way must not leave accounts whose firm is gone.
+    Connection connection;
+    connection.Open(connection_strings::dataLayer(databasePath(), database::VT_SIFRESI));
+    connection.BeginTrans();
+    try {
+        connection.Execute(QStringLiteral("delete from FIRMALAR  where firma_id=?"), {id});
+        connection.Execute(QStringLiteral("delete from HESAPLAR  where firma_id=?"), {id});
+        connection.CommitTrans();
+    } catch (...) {
+        connection.RollbackTrans();
+        throw;
+    }
+    connection.Close();
+}
+
+QString deleteQuestion(const QString& firmName)
+{
+    return firmName + QStringLiteral(" FİRMASI ve HESAPLARI SİLİNSİN Mİ?");
+}
+
+QList<Account> accountsOf(const QString& firmId)
+{
+    QList<Account> result;
+    forEachRow(QStringLiteral("select * from HESAPLAR where firma_id=? order by hesap_sahibi ASC"), {firmId},
+               [&](const Recordset& row) { result.append(accountOf(row)); });
+    return result;
+}
+
+Account findAccount(const QString& id)
+{
+    Account result;
+    forEachRow(QStringLiteral("select * from HESAPLAR where hesap_id=?"), {id},
+               [&](const Recordset& row) { result = accountOf(row); });
+    return result;
+}
+
+void saveAccount(const Account& typed, bool edit, const QString& id)
+{
+    putFields({{kFirmId, typed.firmId},
+               {QStringLiteral("hesap_sahibi"), database::TURKCE_BUYUK_HARF(typed.sahibi)},
+               {QStringLiteral("hesap_banka"), typed.banka},
+               {QStringLiteral("hesap_sube"), typed.sube},
+               {QStringLiteral("hesap_no"), typed.no}});
+    write(kAccounts, kAccountId, edit, id);
+}
+
+void removeAccount(const QString& id)
+{
+    database::VT_KAYIT_SIL(databasePath(), kAccounts, kAccountId, id);
+}
+
+QString deleteAccountQuestion(const QString& holder)
+{
+    return holder + QStringLiteral(" 'e AİT  HESAP SİLİNSİN Mİ?");
+}
+
+bool isValidName(const QString& typed)
+{
+    return banks::isValidName(typed);
+}
+
+}  // namespace firms

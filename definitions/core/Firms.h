@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The firms of firmalar.mdb and the bank accounts hanging on each of them through
+// firma_id, as the firm and account windows keep them. No widget here.
+namespace firms {
+
+struct Firm {
+    QString id;  // firma_id
+    QString ad;
+    QString tel;
+    QString fax;
+    QString adres;
+};
+
+struct Account {
+    QString id;      // hesap_id
+    QString firmId;  // firma_id of the owning firm
+    QString sahibi;
+    QString banka;
+    QString sube;
+    QString no;
+};
+
+// Every firm, in name order.
+QList<Firm> load();
+// The firm with this id (the last row read when there are several); all texts
+// empty when it is gone.
+Firm find(const QString& id);
+// Inserts the firm as typed (id empty) or updates the firm with `id`; the name is
+// stored in Turkish upper case, blanks around it kept, the other texts as typed.
+void save(const Firm& typed, bool edit, const QString& id);
+// Removes the firm and every account of it together: either both go or nothing does.
+void removeWithAccounts(const QString& id);
+QString deleteQuestion(const QString& firmName);
+
+// The accounts of one firm, by holder.
+QList<Account> accountsOf(const QString& firmId);
+// The account with this id; all texts empty when it is gone.
+Account findAccount(const QString& id);
+// Inserts the account (edit false) or updates the account with `id`. The holder is
+// stored in Turkish upper case, the branch as the branch box holds it.
+void saveAccount(const Account& typed, bool edit, const QString& id);
+void removeAccount(const QString& id);
+QString deleteAccountQuestion(const QString& holder);
+
+// A typed name or holder is usable when something other than blanks is left once
+// the characters the data layer never stores (quotes, line breaks) are gone.
+bool isValidName(const QString& typed);
+
+}  // namespace firms

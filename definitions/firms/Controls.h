@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+class Text;
+
+// The pieces the firm and account windows are built from, each with its name.
+namespace firm_controls {
+
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent);
+// A framed panel (the windows' picture boxes that only hold other controls).
+QFrame* panel(const QString& name, QWidget* parent);
+// The editors' bottom panel "Picture2" with "KAYDET" (Button2) and "KAPAT" (Button4).
+QFrame* saveAndClosePanel(QWidget* parent, QPushButton*& Button2, QPushButton*& Button4);
+QLabel* label(const QString& name, const QString& caption, QWidget* parent);
+// A free-text box in bold Tahoma of `size` points, framed in pale blue and pink
+// while it has the focus; multiLine for an address.
+Text* textBox(const QString& name, double size, bool multiLine, QWidget* parent);
+
+}  // namespace firm_controls

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class Text;
+
+// "FİRMA İÇİN HESAP TANIMLAMA": adds a bank account to a firm or changes one. The
+// branch box completes from the branch cache, and a branch typed here that the
+// cache lacks is learnt when the account is saved.
+class yeni_hesapTanimla : public QDialog {
+    Q_OBJECT
+public:
+    explicit yeni_hesapTanimla(QWidget* parent = nullptr);
+
+    // Keeps the firm, the mode and the account, fills the bank and branch boxes and,
+    // for an edit, the account's values, then shows the window modally and returns
+    // when it closes.
+    void YeniHesapTanimla(const QString& FirmaninID, bool Duzenle1, const QString& HeabinIDSI1);
+
+    // Closing the window in any way unloads it.
+    void done(int result) override;
+
+private:
+    void buildControls();
+    void showAccount(const QString& accountId);
+    void holderIsFirmClicked(bool ticked);
+    void save();
+    // Reports the first missing value, puts the focus on its box; false then.
+    bool checkInput();
+    void SUBEYI_KAYDET();
+
+    QString firmId_;
+    QString accountId_;
+    bool edit_ = false;
+
+    QCheckBox* Check1;
+    Text* Text3;
+    QComboBox* Combo2;
+    QComboBox* Combo3;
+    Text* Text4;
+    QPushButton* Button2;
+    QPushButton* Button4;
+};

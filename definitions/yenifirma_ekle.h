@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QPushButton;
+class Text;
+
+// "FİRMA TANIMLA/GÜNCELLE": adds a new firm or changes one, then refills the firm list.
+class yenifirma_ekle : public QDialog {
+    Q_OBJECT
+public:
+    explicit yenifirma_ekle(QWidget* parent = nullptr);
+
+    // Keeps the firm and the mode, fills the boxes from the firm for an edit, then
+    // shows the window modally and returns when it closes.
+    void FirmaGuncelle(const QString& FirmaIDSI1, bool Duzenle1);
+
+    // Closing the window in any way unloads it.
+    void done(int result) override;
+
+private:
+    void buildControls();
+    void save();
+
+    QString firmId_;
+    bool edit_ = false;
+
+    Text* Text2;
+    Text* Text3;
+    Text* Text4;
+    Text* Text5;
+    QPushButton* Button2;
+    QPushButton* Button4;
+};

@@ -1,0 +1,74 @@
+#include "ui/BranchCompletion.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "cache/module_ana.h"
+#include "datalayer/database.h"
+
+namespace branch_completion {
+
+Shown complete(const QString& boxText)
+{
+    QString typed = boxText;
+    const QString rest = module_ana::SUBE_TAMAMLA(typed);
+    return {database::TURKCE_BUYUK_HARF(boxText) + rest, int(boxText.size())};
+}
+
+}  // namespace branch_completion
+
+BranchCompletion::BranchCompletion(QComboBox* box) : QObject(box), box_(box)
+{
+    box->setEditable(true);
+    // The box's own completion and item insertion would fight this one.
+    box->setCompleter(nullptr);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    lastIndex_ = box->currentIndex();
+    connect(box, &QComboBox::editTextChanged, this, &BranchCompletion::textChanged);
+    connect(box, &QComboBox::currentIndexChanged, this, [this](int index) { lastIndex_ = index; });
+    connect(box, &QComboBox::activated, this, &BranchCompletion::showChosen);
+}
+
+bool BranchCompletion::isChoiceFromList(const QString& text) const
+{
+    // Choosing another entry (from the list, with the keys or the wheel, or by the
+    // window) puts that entry's text into the box while the current entry changes.
+    const int index = box_->currentIndex();
+    return index >= 0 && index != lastIndex_ && text == box_->itemText(index);
+}
+
+void BranchCompletion::showChosen(int index)
+{
+    // Choosing the entry that is already current puts its text back without a
+    // change of entry; the user's choice is reported only afterwards, so the
+    // completion that ran meanwhile is undone here.
+    lastIndex_ = index;
+    const QString chosen = box_->itemText(index);
+    if (box_->currentText() == chosen)
+        return;
+    completing_ = true;
+    box_->lineEdit()->setText(chosen);
+    completing_ = false;
+}
+
+void BranchCompletion::textChanged(const QString& text)
+{
+    if (completing_)
+        return;
+    if (isChoiceFromList(text)) {
+        lastIndex_ = box_->currentIndex();
+        return;
+    }
+    lastIndex_ = box_->currentIndex();
+    const branch_completion::Shown shown = branch_completion::complete(text);
+    QLineEdit* edit = box_->lineEdit();
+    completing_ = true;
+    edit->setText(shown.text);
+    completing_ = false;
+    edit->setCursorPosition(shown.typedLength);
+    const int end = int(shown.text.size());
+    // Selected backwards, so the caret stays just after the typed part.
+    if (end > shown.typedLength)
+        edit->setSelection(end, shown.typedLength - end);
+}

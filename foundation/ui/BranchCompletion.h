@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QComboBox;
+
+namespace branch_completion {
+
+// What a branch box shows once its text has changed: the text in Turkish upper
+// case followed by the rest of the last cached branch name that begins with it,
+// and the length of the text before the change (where that rest begins).
+struct Shown {
+    QString text;
+    int typedLength = 0;
+};
+Shown complete(const QString& boxText);
+
+}  // namespace branch_completion
+
+// Keeps an editable branch box completing from the branch cache. On every change
+// of its text, typed or set by a window, the typed part is shown in Turkish upper
+// case with the rest of a cached name after it, selected and with the caret after
+// the typed part, so the next letter typed replaces it. Choosing an entry from the
+// box's list shows that entry as it is. Lives as long as the box.
+class BranchCompletion : public QObject {
+public:
+    explicit BranchCompletion(QComboBox* box);
+
+private:
+    void textChanged(const QString& text);
+    bool isChoiceFromList(const QString& text) const;
+    void showChosen(int index);
+
+    QComboBox* box_;
+    int lastIndex_ = -1;
+    bool completing_ = false;
+};

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "../foundation/QStringPrinter.h"
+#include "FIRMA_HESAPLARI.h"
+#include "ProgramFolderFixture.h"
+#include "access/Connection.h"
+#include "access/Recordset.h"
+#include "bankalar.h"
+#include "cache/module_ana.h"
+#include "files/ConnectionStrings.h"
+#include "firma_list.h"
+#include "listview/ListView.h"
+#include "textbox/Text.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+#include "yeni_hesapTanimla.h"
+#include "yenifirma_ekle.h"
+
+// A program folder with the firm and account windows driven through their named
+// controls; message boxes are recorded and answered with `answer`.
+class FirmWindowsFixture : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        message_box::setResponder([this](const message_box::Shown& shown) {
+            shownBoxes.append(shown);
+            return answer;
+        });
+        module_ana::SUBELERI_YUKLE();
+    }
+
+    void TearDown() override
+    {
+        unloadForm<yeni_hesapTanimla>();
+        unloadForm<FIRMA_HESAPLARI>();
+        unloadForm<yenifirma_ekle>();
+        unloadForm<firma_list>();
+        unloadForm<bankalar>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        message_box::setResponder({});
+        ProgramFolderFixture::TearDown();
+    }
+
+    // Types each letter as a key press carrying it (Turkish letters included).
+    static void typeInto(QWidget* box, const QString& typed)
+    {
+        for (const QChar letter : typed) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+            QCoreApplication::sendEvent(box, &press);
+        }
+    }
+
+    // Runs `step` once the modal window about to open is showing.
+    static void whenShown(std::function<void()> step) { QTimer::singleShot(0, std::move(step)); }
+
+    template <class Form, class Control = QWidget>
+    Control* control(const char* name)
+    {
+        auto* found = form<Form>().template findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    template <class Form>
+    void click(const char* button)
+    {
+        control<Form, QPushButton>(button)->click();
+    }
+    template <class Form>
+    QString caption(const char* button)
+    {
+        return control<Form, QPushButton>(button)->text();
+    }
+    template <class Form>
+    QStringList rows()
+    {
+        ListView* list = control<Form, ListView>("ListView1");
+        QStringList texts;
+        for (int row = 1; row <= list->rowCount(); ++row)
+            texts << list->text(row);
+        return texts;
+    }
+    template <class Form>
+    void selectRow(const QString& text)
+    {
+        ListView* list = control<Form, ListView>("ListView1");
+        for (int row = 1; row <= list->rowCount(); ++row) {
+            if (list->text(row) == text)
+                list->setSelected(row, true);
+        }
+    }
+
+    QString addFirm(const QString& name, const QString& tel = {})
+    {
+        sql("firmalar.mdb", "insert into FIRMALAR (firma_ad, firma_tel, firma_fax, firma_adres) values (?,?,'','')",
+            {name, tel});
+        return lastId("select max(firma_id) as id from FIRMALAR");
+    }
+    QString addAccount(const QString& firmId, const QString& holder, const QString& bank = "AKBANK",
+                       const QString& branch = "MERKEZ", const QString& number = "1")
+    {
+        sql("firmalar.mdb",
+            "insert into HESAPLAR (firma_id, hesap_sahibi, hesap_banka, hesap_sube, hesap_no) values (?,?,?,?,?)",
+            {firmId, holder, bank, branch, number});
+        return lastId("select max(hesap_id) as id from HESAPLAR");
+    }
+    void setBranches(const QStringList& names)
+    {
+        sql("tanimlar.mdb", "delete from SUBELER");
+        for (const QString& name : names)
+            sql("tanimlar.mdb", "insert into SUBELER (sube_ad) values (?)", {name});
+        module_ana::SUBELERI_YUKLE();
+    }
+    // One column of a query, every row.
+    QStringList column(const QString& file, const QString& query, const QString& field, const QVariantList& values = {})
+    {
+        Connection connection;
+        connection.Open(connection_strings::reader(u'\\' + file));
+        Recordset found;
+        found.Open(query, connection, values);
+        QStringList result;
+        for (; !found.Eof(); found.MoveNext())
+            result << found.Text(field);
+        return result;
+    }
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const message_box::Shown& shown : shownBoxes)
+            texts << shown.text;
+        return texts;
+    }
+
+    QList<message_box::Shown> shownBoxes;
+    int answer = message_box::Ok;
+
+private:
+    QString lastId(const QString& query) { return column("firmalar.mdb", query, "id").value(0); }
+};
