@@ -5,6 +5,8 @@
 
 #include "Guarded.h"
 #include "bankalar.h"
+#include "cek_durumlari.h"
+#include "sistem_user.h"
 #include "ui/Forms.h"
 
 tanimsecfrm::tanimsecfrm(QWidget* parent) : QDialog(parent)
@@ -14,13 +16,14 @@ tanimsecfrm::tanimsecfrm(QWidget* parent) : QDialog(parent)
     new QVBoxLayout(this);
 
     QPushButton* Button1 = addButton(QStringLiteral("Button1"), QStringLiteral("BANKALAR"));
-    // The status and user lists are windows of their own that are not part of
-    // the program yet; their buttons stay in place and open nothing until then.
-    addButton(QStringLiteral("Button2"), QStringLiteral("ÇEK DURUMLARI"));
-    addButton(QStringLiteral("Button3"), QStringLiteral("YETKİLİLER"));
+    QPushButton* Button2 = addButton(QStringLiteral("Button2"), QStringLiteral("ÇEK DURUMLARI"));
+    QPushButton* Button3 = addButton(QStringLiteral("Button3"), QStringLiteral("YETKİLİLER"));
     QPushButton* Button4 = addButton(QStringLiteral("Button4"), QStringLiteral("KAPAT"));
 
     connect(Button1, &QPushButton::clicked, this, [] { guarded([] { form<bankalar>().BANKALARI_YUKLE(true); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [] { guarded([] { form<cek_durumlari>().CEK_DURUMLARINI_YUKLE(true); }); });
+    connect(Button3, &QPushButton::clicked, this, [] { guarded([] { form<sistem_user>().YETKILILERI_YUKLE(true); }); });
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -1,0 +1,162 @@
+#include "core/Users.h"
+
+#include "cache/module_ana.h"
+#include "core/Rows.h"
+#include "datalayer/database.h"
+#include "files/ProgramFolder.h"
+#include "files/Settings.h"
+#include "security/ProcessIsle.h"
+
+namespace users {
+
+namespace {
+
+const QString kDefinitions = QStringLiteral("\\tanimlar.mdb");
+const QString kCheques = QStringLiteral("\\cekler.mdb");
+const QString kTable = QStringLiteral("USERS");
+const QString kIdField = QStringLiteral("user_id");
+const QString kUserQuery = QStringLiteral("select * from USERS order by (user_ad) ASC");
+constexpr int kShortestPassword = 4;
+
+// What the data layer keeps of a typed value: it drops quotes and line breaks.
+QString asStored(QString text)
+{
+    return text.remove(u'\'').remove(u'\r').remove(u'\n');
+}
+
+QString comparable(const QString& name)
+{
+    return database::TURKCE_BUYUK_HARF(asStored(name).trimmed());
+}
+
+// Every user row in name order, one call per record.
+template <class Visit>
+void forEachUser(Visit visit)
+{
+    definition_rows::forEach(kDefinitions, kUserQuery, {}, visit);
+}
+
+void putUserRow(const QString& ad, const QString& passwordHash)
+{
+    definition_rows::putFields({{QStringLiteral("user_ad"), ad}, {QStringLiteral("user_pass"), passwordHash}});
+}
+
+struct StoredRow {
+    QString ad;
+    QString pass;
+};
+
+std::optional<StoredRow> storedRow(const QString& id)
+{
+    std::optional<StoredRow> row;
+    definition_rows::forEach(kDefinitions, QStringLiteral("select * from USERS where user_id=?"), {id},
+                             [&](const Recordset& rows) {
+                                 row = StoredRow{rows.Text(QStringLiteral("user_ad")), rows.Text(QStringLiteral("user_pass"))};
+                             });
+    return row;
+}
+
+}  // namespace
+
+QList<User> load()
+{
+    QList<User> result;
+    forEachUser([&](const Recordset& rows) {
+        result.append({rows.Text(kIdField), rows.Text(QStringLiteral("user_ad"))});
+    });
+    return result;
+}
+
+QStringList names()
+{
+    QStringList result;
+    forEachUser([&](const Recordset& rows) { result << rows.Text(QStringLiteral("user_ad")); });
+    return result;
+}
+
+bool hasCheques(const QString& id)
+{
+    int count = 0;
+    definition_rows::forEach(QStringLiteral("\\CEKLER.mdb"),
+                             QStringLiteral("select count(*)as CEK_SAYISI from CEKLERIM where cek_user_id=?"), {id},
+                             [&](const Recordset& rows) { count = rows.Text(QStringLiteral("CEK_SAYISI")).toInt(); });
+    return count > 0;
+}
+
+InputProblem checkInput(const QString& typedName, const QString& password, const QString& repeat)
+{
+    // A name made only of what the data layer drops would store an empty name.
+    if (asStored(typedName).trimmed().isEmpty())
+        return InputProblem::NoName;
+    if (password.trimmed().size() < kShortestPassword || repeat.trimmed().size() < kShortestPassword)
+        return InputProblem::ShortPassword;
+    if (password != repeat)
+        return InputProblem::PasswordsDiffer;
+    return InputProblem::None;
+}
+
+QString storedName(const QString& typed)
+{
+    return database::TURKCE_BUYUK_HARF(typed);
+}
+
+bool nameTaken(const QString& typedName, const QString& exceptId)
+{
+    const QString wanted = comparable(typedName);
+    bool taken = false;
+    forEachUser([&](const Recordset& rows) {
+        if (!taken && rows.Text(kIdField) != exceptId)
+            taken = comparable(rows.Text(QStringLiteral("user_ad"))) == wanted;
+    });
+    return taken;
+}
+
+void add(const QString& typedName, const QString& password)
+{
+    putUserRow(storedName(typedName), ProcessIsle::SIFREYI_KODLA(password, settings::kPasswordKeyWord, 1));
+    database::VT_KAYIT_EKLE(program_folder::file(kDefinitions), kTable, QString(), QString(), QString());
+}
+
+void update(const QString& id, const QString& typedName, const QString& password)
+{
+    const std::optional<StoredRow> before = storedRow(id);
+    const QString name = storedName(typedName);
+    putUserRow(name, ProcessIsle::SIFREYI_KODLA(password, settings::kPasswordKeyWord, 1));
+    database::VT_KAYIT_GUNCELLE(program_folder::file(kDefinitions), kTable, kIdField, id);
+
+    definition_rows::putFields({{QStringLiteral("cek_user_ad"), name}});
+    try {
+        database::VT_KAYIT_GUNCELLE(program_folder::file(kCheques), QStringLiteral("CEKLERIM"),
+                                    QStringLiteral("cek_user_id"), id);
+    } catch (...) {
+        // A user renamed while the cheques keep the old name would part them
+        // from their user in the list: put the user's row back.
+        if (before) {
+            putUserRow(before->ad, before->pass);
+            database::VT_KAYIT_GUNCELLE(program_folder::file(kDefinitions), kTable, kIdField, id);
+        }
+        throw;
+    }
+}
+
+void remove(const QString& id)
+{
+    database::VT_KAYIT_SIL(program_folder::file(kDefinitions), kTable, kIdField, id);
+}
+
+QString deleteQuestion(const QString& userName)
+{
+    return userName + QStringLiteral(" YETKİLİSİ SİLİNSİN Mİ?'");
+}
+
+std::optional<CachedUser> findCached(const QString& id)
+{
+    using namespace module_ana;
+    for (int i = 0; i < KULLANICI_SAYISI; ++i) {
+        if (KULLANICI_IDLERI.value(i) == id)
+            return CachedUser{KULLANICI_ADLARI.value(i), KULLANICI_SIFRELERI.value(i)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace users

@@ -1,0 +1,137 @@
+#include "sistem_user.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Guarded.h"
+#include "cache/module_ana.h"
+#include "core/Users.h"
+#include "guvenlikgecidi.h"
+#include "listview/ListView.h"
+#include "sort/Module5.h"
+#include "ui/ComboFill.h"
+#include "ui/Decorations.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+#include "ui/ModalShow.h"
+#include "ui/WindowParts.h"
+#include "yeni_user.h"
+
+sistem_user::sistem_user(QWidget* parent) : QDialog(parent)
+{
+    buildControls();
+    connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { editSelectedUser(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { addUser(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { guarded([this] { deleteSelectedUser(); }); });
+    connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void sistem_user::buildControls()
+{
+    using namespace window_parts;
+    setObjectName(QStringLiteral("sistem_user"));
+    setWindowTitle(QStringLiteral("PROGRAM YETKİLİLERİ"));
+
+    QLabel* Picture2 = band(QStringLiteral("Picture2"), this);
+    QLabel* Picture1 = picture(QStringLiteral("Picture1"), decorations::persons(QSize(96, 72)), this);
+
+    ListView1 = new ListView(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->addColumn(QStringLiteral("YETKİLİ ADI"));
+    ListView1->setMinimumSize(260, 240);
+
+    Button1 = button(QStringLiteral("Button1"), QStringLiteral("BİLGİ DEĞİŞTİR"), this);
+    Button2 = button(QStringLiteral("Button2"), QStringLiteral("YENİ YETKİLİ EKLE"), this);
+    Button3 = button(QStringLiteral("Button3"), QStringLiteral("YETKİLİYİ SİL"), this);
+    Button4 = button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(Picture1, 0, Qt::AlignHCenter);
+    for (QPushButton* action : {Button1, Button2, Button3}) {
+        action->setMinimumWidth(170);
+        buttons->addWidget(action);
+    }
+    buttons->addStretch();
+    buttons->addWidget(Button4);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(ListView1, 1);
+    body->addLayout(buttons);
+
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(Picture2);
+    window->addLayout(body);
+}
+
+void sistem_user::YETKILILERI_YUKLE(bool FormuGoster)
+{
+    ListView1->clear();
+    const QList<users::User> rows = users::load();
+    ListView1->reserveRows(int(rows.size()));
+    for (const users::User& user : rows)
+        ListView1->addRow({user.ad}, user.id);
+    SUTUNLARI_SIGDIR(*ListView1);
+    if (FormuGoster)
+        modal_show::exec(*this);
+}
+
+void sistem_user::YETKILILERI_COMBOYA_YUKLE(QComboBox* Combosu, bool Tumu)
+{
+    combo_fill::fill(Combosu, users::names(), Tumu);
+}
+
+void sistem_user::done(int result)
+{
+    QDialog::done(result);
+    unloadForm<sistem_user>();
+}
+
+void sistem_user::YETKILIYE_AIT_CEK_VARMI(const QString& userId, bool& varmi)
+{
+    varmi = users::hasCheques(userId);
+}
+
+void sistem_user::editSelectedUser()
+{
+    const int row = ListView1->selectedRow();
+    if (row == 0)
+        return;
+    const QString id = ListView1->tag(row);
+    const QString name = ListView1->text(row);
+    guvenlikgecidi::GUVENLIK_GECITI(id);
+    if (module_ana::GECIT_SONUCU != 1)
+        return;
+    form<yeni_user>().YETKILI_DUZENLE(true, id, name);
+}
+
+void sistem_user::addUser()
+{
+    modal_show::exec(form<yeni_user>());
+}
+
+void sistem_user::deleteSelectedUser()
+{
+    const int row = ListView1->selectedRow();
+    if (row == 0)
+        return;
+    const QString id = ListView1->tag(row);
+    const QString name = ListView1->text(row);
+    bool varmi = false;
+    YETKILIYE_AIT_CEK_VARMI(id, varmi);
+    if (varmi) {
+        message_box::show(QStringLiteral("BU YETKILIYE AİT ÇEKLERİNİZ MEVCUT.ÖNCELİKLE ONLARI SİLMENİZ GEREKLİ."),
+                          message_box::Icon::Critical);
+        return;
+    }
+    guvenlikgecidi::GUVENLIK_GECITI(id);
+    if (module_ana::GECIT_SONUCU != 1)
+        return;
+    if (message_box::show(users::deleteQuestion(name), message_box::Icon::Question, message_box::Buttons::YesNo)
+        != message_box::Yes)
+        return;
+    users::remove(id);
+    YETKILILERI_YUKLE(false);
+    module_ana::KULLANICILARI_YUKLE();
+}

@@ -1,0 +1,176 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include <optional>
+
+#include "../foundation/QStringPrinter.h"
+#include "ProgramFolderFixture.h"
+#include "access/Connection.h"
+#include "access/Recordset.h"
+#include "cache/module_ana.h"
+#include "cek_durumlari.h"
+#include "files/ConnectionStrings.h"
+#include "files/Settings.h"
+#include "guvenlikgecidi.h"
+#include "listview/ListView.h"
+#include "security/ProcessIsle.h"
+#include "sistem_user.h"
+#include "tanimsecfrm.h"
+#include "textbox/Text.h"
+#include "ui/ChequeListReload.h"
+#include "ui/ColourDialog.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+#include "ui/ModalShow.h"
+#include "yeni_user.h"
+
+// A program folder with the user, confirmation and status windows worked
+// through their named controls. Message boxes are recorded and answered with
+// `answer`; modal windows go to `onWindow` (by object name) instead of showing;
+// the colour chooser answers with `chosenColour`; the main list's reloads are counted.
+class UserWindowsFixture : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        message_box::setResponder([this](const message_box::Shown& shown) {
+            shownBoxes.append(shown);
+            return answer;
+        });
+        modal_show::setDriver([this](QDialog& window) {
+            opened << window.objectName();
+            if (onWindow)
+                onWindow(window);
+        });
+        colour_dialog::setResponder([this](quint32 start) {
+            colourStarts << start;
+            return chosenColour;
+        });
+        cheque_list::setReload([this] { ++chequeReloads; });
+        module_ana::GECIT_SONUCU = 3;
+        module_ana::KULLANICILARI_YUKLE();
+        module_ana::DURUMLARI_YUKLE();
+    }
+
+    void TearDown() override
+    {
+        unloadForm<yeni_user>();
+        unloadForm<guvenlikgecidi>();
+        unloadForm<sistem_user>();
+        unloadForm<cek_durumlari>();
+        unloadForm<tanimsecfrm>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        cheque_list::setReload({});
+        colour_dialog::setResponder({});
+        modal_show::setDriver({});
+        message_box::setResponder({});
+        ProgramFolderFixture::TearDown();
+    }
+
+    template <class Control>
+    static Control* child(QWidget& window, const char* name)
+    {
+        auto* found = window.findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << window.objectName().toStdString() << "." << name;
+        return found;
+    }
+    template <class Form, class Control = QWidget>
+    Control* control(const char* name)
+    {
+        return child<Control>(form<Form>(), name);
+    }
+    template <class Form>
+    void click(const char* button)
+    {
+        control<Form, QPushButton>(button)->click();
+    }
+    template <class Form>
+    ListView* list()
+    {
+        return control<Form, ListView>("ListView1");
+    }
+    template <class Form>
+    QStringList rows()
+    {
+        QStringList texts;
+        for (int row = 1; row <= list<Form>()->rowCount(); ++row)
+            texts << list<Form>()->text(row);
+        return texts;
+    }
+    template <class Form>
+    int rowOf(const QString& text)
+    {
+        return int(rows<Form>().indexOf(text)) + 1;
+    }
+    template <class Form>
+    void selectRow(const QString& text)
+    {
+        const int row = rowOf<Form>(text);
+        ASSERT_GT(row, 0) << text.toStdString();
+        list<Form>()->setSelected(row, true);
+    }
+
+    // The confirmation window's answer: the password typed, then "ONAYLA".
+    static void confirmWith(QDialog& gate, const QString& typed)
+    {
+        child<QLineEdit>(gate, "Text1")->setText(typed);
+        child<QPushButton>(gate, "Button3")->click();
+    }
+    // The editor filled in and saved.
+    static void saveUser(QDialog& editor, const QString& name, const QString& password, const QString& repeat)
+    {
+        child<Text>(editor, "Text3")->setText(name);
+        child<QLineEdit>(editor, "Text1")->setText(password);
+        child<QLineEdit>(editor, "Text2")->setText(repeat);
+        child<QPushButton>(editor, "Button2")->click();
+    }
+
+    // A user stored as the editor stores one; returns its user_id.
+    QString addUser(const QString& name, const QString& password)
+    {
+        sql("tanimlar.mdb", "insert into USERS (user_ad, user_pass) values (?, ?)",
+            {name, ProcessIsle::SIFREYI_KODLA(password, settings::kPasswordKeyWord, 1)});
+        return value("tanimlar.mdb", "select max(user_id) as id from USERS", "id");
+    }
+    void addCheque(const QString& userId, const QString& userName)
+    {
+        sql("CEKLER.mdb",
+            "insert into CEKLERIM (cek_yon, cek_vade, cek_tutar, cek_durum, cek_user_ad, cek_user_id) "
+            "values ('0', '01.02.2030', '1.000,00', 'PORTFÖYDE', ?, ?)",
+            {userName, userId});
+    }
+    // One column of a query, every row.
+    QStringList column(const QString& file, const QString& query, const QString& field, const QVariantList& values = {})
+    {
+        Connection connection;
+        connection.Open(connection_strings::reader(u'\\' + file));
+        Recordset found;
+        found.Open(query, connection, values);
+        QStringList result;
+        for (; !found.Eof(); found.MoveNext())
+            result << found.Text(field);
+        return result;
+    }
+    QString value(const QString& file, const QString& query, const QString& field, const QVariantList& values = {})
+    {
+        return column(file, query, field, values).value(0);
+    }
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const message_box::Shown& shown : shownBoxes)
+            texts << shown.text;
+        return texts;
+    }
+
+    QList<message_box::Shown> shownBoxes;
+    int answer = message_box::Ok;
+    QStringList opened;                          // object names of the modal windows, in order
+    std::function<void(QDialog&)> onWindow;      // works each modal window; none leaves it to close
+    std::optional<quint32> chosenColour;         // the chooser's answer; none is a cancel
+    QList<quint32> colourStarts;                 // the colours the chooser started from
+    int chequeReloads = 0;
+};
