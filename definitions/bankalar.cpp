@@ -2,10 +2,8 @@
 
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -14,6 +12,8 @@
 #include "core/Banks.h"
 #include "listview/ListView.h"
 #include "pictures/BankLogo.h"
+#include "sort/Module5.h"
+#include "textbox/Text.h"
 #include "ui/Forms.h"
 #include "ui/ImageButton.h"
 #include "ui/MessageBox.h"
@@ -67,7 +67,13 @@ void bankalar::buildControls()
 
     Label2 = new QLabel(QStringLiteral("BANKA  ADI"), Picture1);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Text1 = new QLineEdit(Picture1);
+    // A free-text box, pale yellow while it has the focus, framed in the heading's blue.
+    Text1 = new Text({{QStringLiteral("MetinGirisTuru"), Text::Metin},
+                      {QStringLiteral("FontSize"), 10},
+                      {QStringLiteral("AktifArkaPlan"), 0xC0FFFF},
+                      {QStringLiteral("CerceveRengi"), 0xA85F1F}},
+                     Picture1);
+    Text1->setFixedHeight(26);
     Text1->setObjectName(QStringLiteral("Text1"));
     Label2->setBuddy(Text1);
 
@@ -137,7 +143,7 @@ void bankalar::BANKALARI_YUKLE(bool FormuGoster)
     ListView1->reserveRows(int(rows.size()));
     for (const banks::Bank& bank : rows)
         ListView1->addRow({bank.ad}, banks::rowTag(bank));
-    ListView1->fitColumn(0, ListView1->columnHeader(1) + QStringLiteral("  "));
+    SUTUNLARI_SIGDIR(*ListView1);
     if (FormuGoster)
         exec();
 }
@@ -167,7 +173,7 @@ void bankalar::addBank()
     }
     banks::add(Text1->text(), Picture2->pixmap().toImage());
     BANKALARI_YUKLE(false);
-    Text1->clear();
+    Text1->setText(QString());
     Text1->setFocus();
 }
 

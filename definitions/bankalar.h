@@ -6,8 +6,8 @@ class ImageButton;
 class ListView;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
+class Text;
 
 // "TANIMLI BANKALAR": the bank list, adding a bank with the fixed logo,
 // deleting a bank the user added, and the combo loaders other windows call.
@@ -36,7 +36,7 @@ private:
 
     QLabel* Label1;
     QLabel* Label2;
-    QLineEdit* Text1;
+    Text* Text1;
     QPushButton* Button2;
     ListView* ListView1;
     QPushButton* Button3;

@@ -1,7 +1,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -15,6 +14,7 @@
 #include "files/ConnectionStrings.h"
 #include "listview/ListView.h"
 #include "tanimsecfrm.h"
+#include "textbox/Text.h"
 #include "ui/Forms.h"
 #include "ui/ImageButton.h"
 #include "ui/MessageBox.h"
@@ -71,8 +71,10 @@ protected:
     }
     ListView* list() { return control<ListView>("ListView1"); }
 
-    void type(const QString& text) { control<QLineEdit>("Text1")->setText(text); }
+    void type(const QString& text) { control<Text>("Text1")->setText(text); }
     void click(const char* button) { control<QPushButton>(button)->click(); }
+    // Where the window's focus is (or goes when the window is activated).
+    bool focusOnText1() { return form<bankalar>().focusWidget() == control<Text>("Text1")->activeBox(); }
     int rowOf(const QString& text)
     {
         for (int row = 1; row <= list()->rowCount(); ++row) {
@@ -150,8 +152,10 @@ TEST_F(BankWindowTest, RefusesNamesThatWouldStoreNothing)
     const int before = list()->rowCount();
     for (const QString typed : {"", "    ", "' '", "\n"}) {
         shownBoxes.clear();
+        list()->setFocus();
         type(typed);
         click("Button2");
+        EXPECT_TRUE(focusOnText1());
         ASSERT_EQ(shownBoxes.size(), 1) << typed.toStdString();
         EXPECT_EQ(shownBoxes[0].text, "GEÇERLİ BİR BANKA ADI GİRİN");
         EXPECT_EQ(shownBoxes[0].icon, message_box::Icon::Information);
@@ -164,6 +168,7 @@ TEST_F(BankWindowTest, RefusesNamesThatWouldStoreNothing)
 TEST_F(BankWindowTest, AddsTheTypedNameUpperCasedWithTheFixedLogo)
 {
     window();
+    list()->setFocus();
     type("  vakıf  ");
     click("Button2");
     EXPECT_TRUE(shownBoxes.isEmpty());
@@ -178,7 +183,8 @@ TEST_F(BankWindowTest, AddsTheTypedNameUpperCasedWithTheFixedLogo)
     ASSERT_GT(row, 0);
     EXPECT_EQ(list()->text(row + 1), "VAKIF KATILIM");  // at its place in name order
     EXPECT_TRUE(list()->tag(row).endsWith("/##/0/##/"));
-    EXPECT_TRUE(control<QLineEdit>("Text1")->text().isEmpty());
+    EXPECT_TRUE(control<Text>("Text1")->text().isEmpty());
+    EXPECT_TRUE(focusOnText1());
 
     // The logo comes back as the fixed picture when the row is clicked.
     select(row);
