@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "Guarded.h"
@@ -16,30 +15,13 @@
 #include "textbox/Text.h"
 #include "ui/Forms.h"
 #include "ui/ImageButton.h"
+#include "ui/ComboFill.h"
 #include "ui/MessageBox.h"
+#include "ui/ModalShow.h"
+#include "ui/WindowParts.h"
 
 namespace {
-
-const QString kShowAll = QStringLiteral("TÜMÜNÜ GÖSTER");
 const QString kNoBankChosen = QStringLiteral("Banka Seçilmedi");
-
-void fillCombo(QComboBox* combo, const QStringList& names, bool withShowAll)
-{
-    {
-        // Filling is no choice of the user's: the combo's window hears nothing of it.
-        const QSignalBlocker quiet(combo);
-        combo->clear();
-        if (withShowAll)
-            combo->addItem(kShowAll);
-        combo->addItems(names);
-        combo->setCurrentIndex(-1);
-    }
-    if (withShowAll) {
-        combo->setCurrentIndex(0);
-        emit combo->activated(0);
-    }
-}
-
 }  // namespace
 
 bankalar::bankalar(QWidget* parent) : QDialog(parent)
@@ -53,6 +35,7 @@ bankalar::bankalar(QWidget* parent) : QDialog(parent)
 
 void bankalar::buildControls()
 {
+    using namespace window_parts;
     setObjectName(QStringLiteral("bankalar"));
     setWindowTitle(QStringLiteral("TANIMLI BANKALAR"));
 
@@ -60,31 +43,13 @@ void bankalar::buildControls()
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFrameShape(QFrame::StyledPanel);
 
-    Label1 = new QLabel(QStringLiteral("YENİ BANKA TANIMLA"), Picture1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setStyleSheet(QStringLiteral("font-weight: bold; color: white; background: #1f5fa8; padding: 4px;"));
-
+    Label1 = heading(QStringLiteral("Label1"), QStringLiteral("YENİ BANKA TANIMLA"), Picture1);
     Label2 = new QLabel(QStringLiteral("BANKA  ADI"), Picture1);
     Label2->setObjectName(QStringLiteral("Label2"));
-    // A free-text box, pale yellow while it has the focus, framed in the heading's blue.
-    Text1 = new Text({{QStringLiteral("MetinGirisTuru"), Text::Metin},
-                      {QStringLiteral("FontSize"), 10},
-                      {QStringLiteral("AktifArkaPlan"), 0xC0FFFF},
-                      {QStringLiteral("CerceveRengi"), 0xA85F1F}},
-                     Picture1);
-    Text1->setFixedHeight(26);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = nameBox(QStringLiteral("Text1"), Picture1);
     Label2->setBuddy(Text1);
-
-    Picture2 = new QLabel(Picture1);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setPixmap(QPixmap::fromImage(banks::userBankLogo()));
-    Picture2->setFixedSize(bank_logo::kWidth, bank_logo::kHeight);
-    Picture2->setFrameShape(QFrame::Box);
-
-    Button2 = new QPushButton(QStringLiteral("KAYDET"), Picture1);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Picture2 = picture(QStringLiteral("Picture2"), QPixmap::fromImage(banks::userBankLogo()), Picture1);
+    Button2 = button(QStringLiteral("Button2"), QStringLiteral("KAYDET"), Picture1);
 
     auto* panel = new QVBoxLayout(Picture1);
     panel->addWidget(Label1);
@@ -108,16 +73,14 @@ void bankalar::buildControls()
     aicAlphaImage1->setFixedSize(bank_logo::kWidth, bank_logo::kHeight);
     aicAlphaImage1->setFocusPolicy(Qt::NoFocus);
 
-    Button3 = new QPushButton(QStringLiteral("SEÇİLİ BANKAYI SİL"), this);
-    Button3->setObjectName(QStringLiteral("Button3"));
+    Button3 = button(QStringLiteral("Button3"), QStringLiteral("SEÇİLİ BANKAYI SİL"), this);
 
     ListView1 = new ListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->addColumn(QStringLiteral("BANKA ADI"));
     ListView1->setMinimumWidth(260);
 
-    Button4 = new QPushButton(QStringLiteral("KAPAT"), this);
-    Button4->setObjectName(QStringLiteral("Button4"));
+    Button4 = button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
 
     auto* left = new QVBoxLayout;
     left->addWidget(Picture1);
@@ -145,17 +108,17 @@ void bankalar::BANKALARI_YUKLE(bool FormuGoster)
         ListView1->addRow({bank.ad}, banks::rowTag(bank));
     SUTUNLARI_SIGDIR(*ListView1);
     if (FormuGoster)
-        exec();
+        modal_show::exec(*this);
 }
 
 void bankalar::BANKAYI_COMBOYA_YUKLE(QComboBox* Combosu, bool Tumu)
 {
-    fillCombo(Combosu, banks::bankNames(), Tumu);
+    combo_fill::fill(Combosu, banks::bankNames(), Tumu);
 }
 
 void bankalar::SUBELERI_COMBOYA_YUKLE(QComboBox* Combosu, bool Tumu)
 {
-    fillCombo(Combosu, banks::branchNames(), Tumu);
+    combo_fill::fill(Combosu, banks::branchNames(), Tumu);
 }
 
 void bankalar::done(int result)

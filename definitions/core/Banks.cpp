@@ -2,10 +2,8 @@
 
 #include <QDate>
 
-#include "access/Connection.h"
-#include "access/Recordset.h"
+#include "core/Rows.h"
 #include "datalayer/database.h"
-#include "files/ConnectionStrings.h"
 #include "files/ProgramFolder.h"
 #include "formats/Conversions.h"
 #include "pictures/BankLogo.h"
@@ -28,24 +26,10 @@ QString databasePath()
     return program_folder::file(kDatabase);
 }
 
-// Reads a query of tanimlar.mdb through its own connection, one call per record.
-template <class Visit>
-void read(const QString& query, Visit visit)
-{
-    Connection connection;
-    connection.Open(connection_strings::reader(kDatabase));
-    Recordset rows;
-    rows.Open(query, connection);
-    for (; !rows.Eof(); rows.MoveNext())
-        visit(rows);
-    rows.Close();
-    connection.Close();
-}
-
 QStringList names(const QString& query, const QString& field)
 {
     QStringList result;
-    read(query, [&](const Recordset& rows) { result << rows.Text(field); });
+    definition_rows::forEach(kDatabase, query, {}, [&](const Recordset& rows) { result << rows.Text(field); });
     return result;
 }
 
@@ -62,7 +46,7 @@ QString withoutLeadingBlanks(const QString& text)
 QList<Bank> load()
 {
     QList<Bank> result;
-    read(kBankQuery, [&](const Recordset& rows) {
+    definition_rows::forEach(kDatabase, kBankQuery, {}, [&](const Recordset& rows) {
         result.append({rows.Text(QStringLiteral("banka_id")), rows.Text(QStringLiteral("banka_durum")),
                        rows.Text(QStringLiteral("banka_ad"))});
     });
@@ -122,11 +106,8 @@ QImage userBankLogo()
 
 QString add(const QString& typed, const QImage& logo)
 {
-    database::ALAN_ADLARI[0] = QStringLiteral("banka_ad");
-    database::ALAN_DEGERLERI[0] = storedName(typed);
-    database::ALAN_ADLARI[1] = QStringLiteral("banka_durum");
-    database::ALAN_DEGERLERI[1] = QStringLiteral("0");
-    database::ALAN_SAYISI = 2;
+    definition_rows::putFields(
+        {{QStringLiteral("banka_ad"), storedName(typed)}, {QStringLiteral("banka_durum"), QStringLiteral("0")}});
     const QString stampPrefix = conversions::dateText(QDate::currentDate());
     const QString id =
         database::VT_KAYIT_EKLE(databasePath(), kTable, kIdField, QStringLiteral("tarih_saat"), stampPrefix);

@@ -176,7 +176,8 @@ TEST_F(BankWindowTest, AddsTheTypedNameUpperCasedWithTheFixedLogo)
     const QList<StoredBank> rows = stored("VAKIF  ");
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].durum, "0");
-    EXPECT_TRUE(rows[0].stamp.startsWith(QDate::currentDate().toString("dd.MM.yyyy") + " ")) << rows[0].stamp.toStdString();
+    const QString today = QDate::currentDate().toString("dd.MM.yyyy");
+    EXPECT_TRUE(rows[0].stamp.startsWith(today + " ")) << rows[0].stamp.toStdString();
     EXPECT_GT(rows[0].logoBytes, 0);
 
     const int row = rowOf("VAKIF  ");
