@@ -8,11 +8,9 @@
 
 #include "../foundation/QStringPrinter.h"
 #include "ProgramFolderFixture.h"
-#include "access/Connection.h"
-#include "access/Recordset.h"
 #include "cache/module_ana.h"
 #include "cek_durumlari.h"
-#include "files/ConnectionStrings.h"
+#include "core/Rows.h"
 #include "files/Settings.h"
 #include "guvenlikgecidi.h"
 #include "listview/ListView.h"
@@ -145,13 +143,8 @@ protected:
     // One column of a query, every row.
     QStringList column(const QString& file, const QString& query, const QString& field, const QVariantList& values = {})
     {
-        Connection connection;
-        connection.Open(connection_strings::reader(u'\\' + file));
-        Recordset found;
-        found.Open(query, connection, values);
         QStringList result;
-        for (; !found.Eof(); found.MoveNext())
-            result << found.Text(field);
+        definition_rows::forEach(u'\\' + file, query, values, [&](const Recordset& row) { result << row.Text(field); });
         return result;
     }
     QString value(const QString& file, const QString& query, const QString& field, const QVariantList& values = {})
