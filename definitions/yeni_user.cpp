@@ -127,9 +127,8 @@ void yeni_user::save()
 {
     if (refusedInput())
         return;
-    // A name another user has is refused without a word, as it always was. The
-    // user being edited is left out: keeping one's own name while changing the
-    // password is no duplicate.
+    // A name another user has is refused without a word. The user being edited
+    // is left out: keeping one's own name while changing the password is no duplicate.
     if (users::nameTaken(Text3->text(), duzenle_ ? userId_ : QString()))
         return;
     if (duzenle_) {
