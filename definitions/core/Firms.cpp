@@ -3,6 +3,7 @@
 #include "access/Connection.h"
 #include "access/Recordset.h"
 #include "core/Banks.h"
+#include "core/Rows.h"
 #include "datalayer/database.h"
 #include "files/ConnectionStrings.h"
 #include "files/ProgramFolder.h"
@@ -26,14 +27,7 @@ QString databasePath()
 template <class Visit>
 void forEachRow(const QString& query, const QVariantList& values, Visit visit)
 {
-    Connection connection;
-    connection.Open(connection_strings::reader(kDatabase));
-    Recordset rows;
-    rows.Open(query, connection, values);
-    for (; !rows.Eof(); rows.MoveNext())
-        visit(rows);
-    rows.Close();
-    connection.Close();
+    definition_rows::forEach(kDatabase, query, values, visit);
 }
 
 Firm firmOf(const Recordset& row)

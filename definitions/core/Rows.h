@@ -5,8 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "access/Connection.h"
-#include "access/Recordset.h"
+#include "access/Rows.h"
 #include "files/ConnectionStrings.h"
 
 // Reading and writing the rows of the definition tables, as every definitions
@@ -19,14 +18,7 @@ namespace definition_rows {
 template <class Visit>
 void forEach(const QString& file, const QString& query, const QVariantList& values, Visit visit)
 {
-    Connection connection;
-    connection.Open(connection_strings::reader(file));
-    Recordset rows;
-    rows.Open(query, connection, values);
-    for (; !rows.Eof(); rows.MoveNext())
-        visit(rows);
-    rows.Close();
-    connection.Close();
+    forEachRow(connection_strings::reader(file), query, values, visit);
 }
 
 // Fills the parameter block with these fields and values, in order, and its count.

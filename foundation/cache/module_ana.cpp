@@ -8,6 +8,7 @@
 #include "access/ConnectionString.h"
 #include "access/DataError.h"
 #include "access/Recordset.h"
+#include "access/Rows.h"
 #include "datalayer/database.h"
 #include "files/ConnectionStrings.h"
 #include "files/ProgramFolder.h"
@@ -38,16 +39,10 @@ void put(QStringList& list, int index, const QString& value)
 void load(const QString& statement, int& count, const std::function<void(const Recordset&)>& store)
 {
     count = 0;
-    Connection connection;
-    connection.Open(connection_strings::reader(QStringLiteral("\\tanimlar.mdb")));
-    Recordset rows;
-    rows.Open(statement, connection);
-    for (; !rows.Eof(); rows.MoveNext()) {
-        store(rows);
+    forEachRow(connection_strings::reader(QStringLiteral("\\tanimlar.mdb")), statement, {}, [&](const Recordset& row) {
+        store(row);
         ++count;
-    }
-    rows.Close();
-    connection.Close();
+    });
 }
 
 // Whether the kept upper case still belongs to the cached name and can stand for
