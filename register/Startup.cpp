@@ -1,0 +1,28 @@
+#include "Startup.h"
+
+#include "Guvenlik_Frm.h"
+#include "access/DataError.h"
+#include "bankalar.h"
+#include "bugunku_cekler.h"
+#include "cek_ana.h"
+#include "ui/Forms.h"
+#include "ui/MessageBox.h"
+
+namespace startup {
+
+bool start()
+{
+    try {
+        form<Guvenlik_Frm>().show();
+        return true;
+    } catch (const DataError& error) {
+        unloadForm<bugunku_cekler>();
+        unloadForm<bankalar>();
+        unloadForm<cek_ana>();
+        unloadForm<Guvenlik_Frm>();
+        message_box::show(QStringLiteral("DORAVIST BAŞLATILAMADI.\n") + error.text(), message_box::Icon::Critical);
+        return false;
+    }
+}
+
+}  // namespace startup

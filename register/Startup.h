@@ -1,0 +1,11 @@
+#pragma once
+
+// Doravist's start: the login window loads (and with it the hidden main window,
+// its three-day question and, on Yes, the due-cheque window), then shows.
+namespace startup {
+
+// False when the start could not go on, for example without parola.mdb or
+// user.mdb; the user has been told why and no window is left open.
+bool start();
+
+}  // namespace startup

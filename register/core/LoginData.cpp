@@ -1,0 +1,64 @@
+#include "core/LoginData.h"
+
+#include "access/Connection.h"
+#include "access/Recordset.h"
+#include "files/ConnectionStrings.h"
+#include "files/Settings.h"
+#include "security/ProcessIsle.h"
+
+namespace login_data {
+
+namespace {
+
+const QString kLoginKey = QStringLiteral("999");
+
+// `field` of the last row the statement reads; empty when it reads none.
+QString lastRowValue(const QString& connectionString, const QString& statement, const QVariantList& values,
+                     const QString& field)
+{
+    Connection connection;
+    connection.Open(connectionString);
+    Recordset rows;
+    rows.Open(statement, connection, values);
+    QString value;
+    for (; !rows.Eof(); rows.MoveNext())
+        value = rows.Text(field);
+    rows.Close();
+    connection.Close();
+    return value;
+}
+
+QString storedPassword()
+{
+    return lastRowValue(connection_strings::administrator(), QStringLiteral("select * from ADMIN where admin_kod=?"),
+                        {kLoginKey}, QStringLiteral("admin_pass"));
+}
+
+}  // namespace
+
+QString firmName()
+{
+    return lastRowValue(connection_strings::reader(QStringLiteral("\\parola.mdb")),
+                        QStringLiteral("select * from FIRMA_ADI"), {}, QStringLiteral("firma"));
+}
+
+void checkPasswordFile()
+{
+    storedPassword();
+}
+
+bool passwordMatches(const QString& typed)
+{
+    return ProcessIsle::SIFRE_DOGRULA(typed, storedPassword());
+}
+
+void storePassword(const QString& newPassword)
+{
+    const QString hash = ProcessIsle::SIFREYI_KODLA(newPassword, settings::kPasswordKeyWord, 1);
+    Connection connection;
+    connection.Open(connection_strings::administrator());
+    connection.Execute(QStringLiteral("update ADMIN set admin_pass=? where admin_kod=?"), {hash, kLoginKey});
+    connection.Close();
+}
+
+}  // namespace login_data

@@ -1,0 +1,73 @@
+#include "RegisterFixture.h"
+
+#include <QCoreApplication>
+
+#include "Guvenlik_Frm.h"
+#include "SifreDegis.h"
+#include "access/Connection.h"
+#include "access/Recordset.h"
+#include "bankalar.h"
+#include "bugunku_cekler.h"
+#include "cek_ana.h"
+#include "core/ProgramEnd.h"
+#include "formats/Conversions.h"
+#include "tanimsecfrm.h"
+#include "ui/Forms.h"
+
+void RegisterFixture::SetUp()
+{
+    ProgramFolderFixture::SetUp();
+    message_box::setResponder([this](const message_box::Shown& box) {
+        shown.push_back(box);
+        if (whileShown)
+            whileShown(box);
+        return answer;
+    });
+    program_end::setHandler([this] { ++endsAsked; });
+}
+
+void RegisterFixture::TearDown()
+{
+    unloadAll();
+    message_box::setResponder({});
+    program_end::setHandler({});
+    ProgramFolderFixture::TearDown();
+}
+
+void RegisterFixture::unloadAll()
+{
+    unloadForm<SifreDegis>();
+    unloadForm<bugunku_cekler>();
+    unloadForm<tanimsecfrm>();
+    unloadForm<bankalar>();
+    unloadForm<cek_ana>();
+    unloadForm<Guvenlik_Frm>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString RegisterFixture::addCheque(const Cheque& cheque)
+{
+    Connection connection;
+    connection.Open(QStringLiteral("DBQ=") + file(QStringLiteral("CEKLER.mdb")));
+    connection.Execute(QStringLiteral("insert into CEKLERIM (cek_yon, cek_vade, cek_tutar, cek_no, cek_durum, cek_sahibi, "
+                                      "cek_banka, cek_sube, cek_hesapno, cek_aciklama, cek_user_ad, cek_user_id) "
+                                      "values (?, ?, ?, ?, ?, ?, ?, 'MERKEZ', '12345', ?, 'AHMET', '1')"),
+                       {QString::number(cheque.direction), cheque.due, cheque.amount, cheque.number, cheque.status,
+                        cheque.holder, cheque.bank, cheque.description});
+    Recordset last;
+    last.Open(QStringLiteral("select max(cek_id) as son from CEKLERIM"), connection);
+    return last.Text(QStringLiteral("son"));
+}
+
+QString RegisterFixture::dayText(int daysFromToday)
+{
+    return conversions::dateText(QDate::currentDate().addDays(daysFromToday));
+}
+
+QStringList RegisterFixture::shownTexts() const
+{
+    QStringList texts;
+    for (const message_box::Shown& box : shown)
+        texts << box.text;
+    return texts;
+}

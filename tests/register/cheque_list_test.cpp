@@ -1,0 +1,244 @@
+#include <QDate>
+
+#include "RegisterFixture.h"
+#include "cache/module_ana.h"
+#include "core/ChequeList.h"
+#include "formats/Conversions.h"
+
+namespace {
+
+class ChequeListTest : public RegisterFixture {
+protected:
+    void SetUp() override
+    {
+        RegisterFixture::SetUp();
+        module_ana::DURUMLARI_YUKLE();
+    }
+
+    cheque_list::Filter everything(int direction = 0) const
+    {
+        cheque_list::Filter filter;
+        filter.direction = direction;
+        filter.from = QDate(2000, 1, 1);
+        filter.to = QDate(2099, 12, 31);
+        return filter;
+    }
+
+    static QStringList ids(const cheque_list::Listing& listing)
+    {
+        QStringList all;
+        for (const cheque_list::Row& row : listing.rows)
+            all << row.id;
+        return all;
+    }
+
+    static QStringList column(const cheque_list::Listing& listing, int column)
+    {
+        QStringList all;
+        for (const cheque_list::Row& row : listing.rows)
+            all << row.cells[column];
+        return all;
+    }
+};
+
+TEST_F(ChequeListTest, DirectionAndBothEndsOfTheDueDateRange)
+{
+    const QString before = addCheque({.due = "31.12.2023"});
+    const QString first = addCheque({.due = "01.01.2024"});
+    const QString middle = addCheque({.due = "15.06.2024"});
+    const QString last = addCheque({.due = "31.12.2024"});
+    const QString after = addCheque({.due = "01.01.2025"});
+    const QString issued = addCheque({.direction = 1, .due = "15.06.2024"});
+
+    cheque_list::Filter year = everything();
+    year.from = QDate(2024, 1, 1);
+    year.to = QDate(2024, 12, 31);
+    EXPECT_EQ(ids(cheque_list::load(year)), (QStringList{last, middle, first}));
+    year.direction = 1;
+    EXPECT_EQ(ids(cheque_list::load(year)), QStringList{issued});
+    EXPECT_EQ(ids(cheque_list::load(everything())), (QStringList{after, last, middle, first, before}));
+
+    cheque_list::Filter backwards = year;
+    backwards.direction = 0;
+    std::swap(backwards.from, backwards.to);
+    EXPECT_TRUE(cheque_list::load(backwards).rows.isEmpty());
+}
+
+TEST_F(ChequeListTest, DueDateOrdersAsADateAndIsShownWhole)
+{
+    addCheque({.due = "05.03.2024 10:00"});
+    addCheque({.due = "28.02.2025"});
+    addCheque({.due = "12.01.2024"});
+    EXPECT_EQ(column(cheque_list::load(everything()), cheque_list::Vade),
+              (QStringList{"28.02.2025", "05.03.2024 10:00", "12.01.2024"}));
+}
+
+TEST_F(ChequeListTest, BankFilterComparesInTurkishUpperCase)
+{
+    const QString akbank = addCheque({.due = "01.02.2024", .bank = "AKBANK"});
+    const QString akbankLower = addCheque({.due = "02.02.2024", .bank = "akbank"});
+    const QString isBank = addCheque({.due = "03.02.2024", .bank = "TÜRKİYE İŞ BANKASI"});
+
+    struct Case {
+        bool allBanks;
+        QString bank;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {true, "AKBANK", {isBank, akbankLower, akbank}},
+        {false, "AKBANK", {akbankLower, akbank}},
+        {false, "akbank", {akbankLower, akbank}},
+        {false, "türkiye iş bankası", {isBank}},
+        {false, "TURKIYE IŞ BANKASI", {}},  // dotless I is not the dotted İ
+        {false, "TÜMÜNÜ GÖSTER", {}},
+    };
+    for (const Case& c : cases) {
+        cheque_list::Filter filter = everything();
+        filter.allBanks = c.allBanks;
+        filter.bank = c.bank;
+        EXPECT_EQ(ids(cheque_list::load(filter)), c.expected) << c.bank.toStdString();
+    }
+}
+
+TEST_F(ChequeListTest, SearchLooksInHolderAndDescriptionOnly)
+{
+    const QString ali = addCheque({.due = "01.03.2024", .holder = "ALİ VELİ", .number = "7788"});
+    const QString quoted = addCheque({.due = "02.03.2024", .holder = "AYŞE", .description = "Mehmet'in borcu"});
+    const QString blank = addCheque({.due = "03.03.2024", .holder = "", .description = ""});
+    const QString onlyDescription = addCheque({.due = "04.03.2024", .holder = "", .description = "kira"});
+
+    struct Case {
+        QString search;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"", {onlyDescription, quoted, ali}},  // an empty holder and description never match
+        {"ali", {ali}},
+        {"ALİ", {ali}},
+        {"ALI", {}},                       // dotless capital I
+        {"mehmet'in", {quoted}},
+        {"'", {quoted}},
+        {"' or '1'='1", {}},
+        {"7788", {}},                      // the cheque number is not searched
+        {"AKBANK", {}},                    // nor the bank
+        {"KİRA", {onlyDescription}},
+        {"ay", {quoted}},
+    };
+    for (const Case& c : cases) {
+        cheque_list::Filter filter = everything();
+        filter.search = c.search;
+        EXPECT_EQ(ids(cheque_list::load(filter)), c.expected) << c.search.toStdString();
+    }
+    Q_UNUSED(blank);
+}
+
+TEST_F(ChequeListTest, RowsCarryTheirIdCellsAndStatusColour)
+{
+    sql("tanimlar.mdb", "insert into CEK_DURUM (durum_ad, durum_renk, durum_hatirlatilsin) values ('SİSTEM', ?, '0')",
+        {QString::number(0x80000008u)});
+    module_ana::DURUMLARI_YUKLE();
+    struct Case {
+        QString status;
+        quint32 colour;
+    };
+    const Case cases[] = {
+        {"KARŞILIKSIZ", 255}, {"TAHSİLE VERİLDİ", 16711680}, {"PORTFÖYDE", 0},
+        {"SİLİNMİŞ DURUM", 0}, {"karşılıksız", 0}, {"SİSTEM", 0x80000008u},
+    };
+    int day = 1;
+    for (const Case& c : cases) {
+        const QString id = addCheque({.due = QStringLiteral("%1.04.2024").arg(day++, 2, 10, QChar('0')), .status = c.status});
+        const cheque_list::Listing listing = cheque_list::load(everything());
+        const cheque_list::Row& row = listing.rows.first();
+        EXPECT_EQ(row.id, id);
+        EXPECT_EQ(row.colour, c.colour) << c.status.toStdString();
+        EXPECT_EQ(cheque_list::statusColour(c.status), double(c.colour)) << c.status.toStdString();
+        EXPECT_EQ(row.cells[cheque_list::Durum], c.status);
+    }
+    const cheque_list::Row row = cheque_list::load(everything()).rows.first();
+    EXPECT_EQ(row.cells[cheque_list::Banka], "AKBANK");
+    EXPECT_EQ(row.cells[cheque_list::Sube], "MERKEZ");
+    EXPECT_EQ(row.cells[cheque_list::HesapNo], "12345");
+    EXPECT_EQ(row.cells[cheque_list::CekNo], "1001");
+    EXPECT_EQ(row.cells[cheque_list::Sahibi], "ALİ VELİ");
+    EXPECT_EQ(row.cells[cheque_list::IslemiYapan], "AHMET");
+}
+
+TEST_F(ChequeListTest, AmountsShowFormattedAndTotalInHundredths)
+{
+    struct Case {
+        QString stored;
+        QString shown;
+    };
+    const Case cases[] = {{"4.250,75", "4.250,75"}, {"4250,75", "4.250,75"}, {"0,1", "0,10"},
+                          {"1000000", "1.000.000,00"}, {"0,05", "0,05"}, {"abc", "abc"}};
+    int day = 1;
+    for (const Case& c : cases)
+        addCheque({.due = QStringLiteral("%1.05.2024").arg(day++, 2, 10, QChar('0')), .amount = c.stored});
+    const cheque_list::Listing listing = cheque_list::load(everything());
+    QStringList expected;
+    for (auto it = std::rbegin(cases); it != std::rend(cases); ++it)
+        expected << it->shown;
+    EXPECT_EQ(column(listing, cheque_list::Tutar), expected);
+    // A stored amount that is no number is listed and adds nothing.
+    EXPECT_EQ(listing.totalText(), "1.008.501,65 TL");
+    EXPECT_EQ(listing.countText(), "6");
+
+    EXPECT_EQ(cheque_list::load(cheque_list::Filter{.direction = 1, .from = QDate(2000, 1, 1), .to = QDate(2099, 1, 1)})
+                  .totalText(),
+              "0,00 TL");
+}
+
+TEST_F(ChequeListTest, TickedTotals)
+{
+    struct Case {
+        QList<QString> amounts;
+        int count;
+        QString total;
+    };
+    const Case cases[] = {
+        {{}, 0, "0,00"},
+        {{"1.000,00", "250,50", "0,50"}, 3, "1.251,00"},
+        {{"4.250,75", "4.250,75"}, 2, "8.501,50"},
+        {{"4.250,75", "abc", ""}, 3, "4.250,75"},  // unreadable amounts are counted, not added
+    };
+    for (const Case& c : cases) {
+        const cheque_list::TickedTotal total = cheque_list::tickedTotal(c.amounts);
+        EXPECT_EQ(total.count, c.count);
+        EXPECT_EQ(conversions::amountText(total.cents), c.total);
+    }
+}
+
+TEST_F(ChequeListTest, ThreeDayReminderWindowAroundToday)
+{
+    struct Case {
+        int direction;
+        int day;
+        QString status;
+        bool listed;
+    };
+    const Case cases[] = {
+        {0, 0, "PORTFÖYDE", true},         {0, 3, "TAHSİLE VERİLDİ", true}, {0, 1, "ÖDENECEK", true},
+        {0, 4, "PORTFÖYDE", false},        {0, -1, "PORTFÖYDE", false},     {0, 2, "TAHSİL EDİLDİ", false},
+        {0, 2, "BİLİNMEYEN DURUM", false}, {1, 1, "PORTFÖYDE", true},       {1, 5, "PORTFÖYDE", false},
+    };
+    QStringList expected[2];
+    for (const Case& c : cases) {
+        const QString id = addCheque({.direction = c.direction, .due = dayText(c.day), .amount = "4.250,75", .status = c.status});
+        if (c.listed)
+            expected[c.direction] << id;
+    }
+    for (int direction : {0, 1}) {
+        const cheque_list::Listing due = cheque_list::dueWithinThreeDays(direction, QDate::currentDate());
+        QStringList sortedIds = ids(due);
+        sortedIds.sort();
+        expected[direction].sort();
+        EXPECT_EQ(sortedIds, expected[direction]) << direction;
+        EXPECT_EQ(due.totalCents, 425075 * expected[direction].size());
+    }
+    EXPECT_EQ(cheque_list::statusReminder("PORTFÖYDE"), 1.0);
+    EXPECT_EQ(cheque_list::statusReminder("TAHSİL EDİLDİ"), 0.0);
+    EXPECT_EQ(cheque_list::statusReminder("YOK"), 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,401 @@
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+
+#include "Guvenlik_Frm.h"
+#include "RegisterFixture.h"
+#include "Startup.h"
+#include "bugunku_cekler.h"
+#include "cek_ana.h"
+#include "core/ChequeList.h"
+#include "listview/ListModel.h"
+#include "listview/ListView.h"
+#include "textbox/Text.h"
+#include "ui/DateBox.h"
+#include "ui/Forms.h"
+
+namespace {
+
+const QString kQuestionHead = "ÖNÜMÜZDEKİ 3 GÜN İÇİN BEKLEYEN ÇEKLER VAR.BU ÇEKLER ŞİMDİ GÖSTERİLSİN Mİ?";
+
+class MainWindowTest : public RegisterFixture {
+protected:
+    // The main window as the login leaves it: created, shown and activated once.
+    cek_ana& activeMainWindow()
+    {
+        cek_ana& window = form<cek_ana>();
+        window.show();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&window, &activate);
+        return window;
+    }
+
+    static QStringList listedDates(cek_ana& window)
+    {
+        QStringList dates;
+        for (int row = 1; row <= window.ListView1->rowCount(); ++row)
+            dates << window.ListView1->text(row);
+        return dates;
+    }
+
+    static void pressEnterInSearch(cek_ana& window)
+    {
+        QWidget* box = window.Text1->activeBox();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QCoreApplication::sendEvent(box, &press);
+    }
+
+    static void typeSearch(cek_ana& window, const QString& text)
+    {
+        window.Text1->setText(text);
+    }
+
+    static int comboIndex(QComboBox* combo, const QString& text)
+    {
+        const int index = combo->findText(text);
+        EXPECT_GE(index, 0) << text.toStdString();
+        return index;
+    }
+
+    static void choose(QComboBox* combo, int index)
+    {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+};
+
+TEST_F(MainWindowTest, StartUpAsksAboutDueChequesBeforeTheLoginWindowShows)
+{
+    addCheque({.direction = 0, .due = dayText(1), .amount = "4.250,75"});
+    addCheque({.direction = 1, .due = dayText(0)});
+    addCheque({.direction = 1, .due = dayText(3)});
+    addCheque({.direction = 0, .due = dayText(-2)});
+    answer = message_box::Yes;
+    bool loginVisibleAtQuestion = true;
+    QString dueWindowCount, dueWindowTotal, dueWindowDirection;
+    whileShown = [&](const message_box::Shown&) {
+        loginVisibleAtQuestion = formLoaded<Guvenlik_Frm>() && form<Guvenlik_Frm>().isVisible();
+        // Yes opens the due-cheque window modally; look at it, then close it.
+        QTimer::singleShot(0, [&] {
+            bugunku_cekler& due = form<bugunku_cekler>();
+            dueWindowCount = due.Label6->text();
+            dueWindowTotal = due.Label8->text();
+            dueWindowDirection = due.Combo1->currentText();
+            EXPECT_TRUE(due.isVisible());
+            EXPECT_FALSE(formLoaded<Guvenlik_Frm>());
+            due.Button4->click();
+        });
+    };
+    const int queriesBefore = cheque_list::queriesRun();
+
+    ASSERT_TRUE(startup::start());
+
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, kQuestionHead + "\rKESTİĞİMİZ ÇEKLER: 2\rALDIĞIMIZ ÇEKLER :1");
+    EXPECT_EQ(shown[0].icon, message_box::Icon::Information);
+    EXPECT_EQ(shown[0].buttons, message_box::Buttons::YesNo);
+    EXPECT_EQ(shown[0].title, "DORAVIST");
+    EXPECT_FALSE(loginVisibleAtQuestion);
+    EXPECT_EQ(dueWindowDirection, "ALDIĞIMIZ ÇEKLER");
+    EXPECT_EQ(dueWindowCount, "1");
+    EXPECT_EQ(dueWindowTotal, "4.250,75 TL");
+    EXPECT_TRUE(form<Guvenlik_Frm>().isVisible());
+    EXPECT_FALSE(form<cek_ana>().isVisible());
+    // The main list loaded once (received, 01.01.2000 to today), the three-day
+    // window three times.
+    EXPECT_EQ(cheque_list::queriesRun() - queriesBefore, 4);
+    EXPECT_EQ(listedDates(form<cek_ana>()), QStringList{dayText(-2)});
+    EXPECT_EQ(form<cek_ana>().tarihboX1->value(), "01.01.2000");
+    EXPECT_EQ(form<cek_ana>().tarihboX2->value(), dayText(0));
+    EXPECT_EQ(form<cek_ana>().Combo1->currentText(), "ALDIĞIMIZ ÇEKLER");
+    EXPECT_EQ(form<cek_ana>().Combo2->currentText(), "TÜMÜNÜ GÖSTER");
+}
+
+TEST_F(MainWindowTest, NoQuestionWithoutDueRemindedCheques)
+{
+    addCheque({.due = dayText(4)});
+    addCheque({.due = dayText(1), .status = "TAHSİL EDİLDİ"});
+    ASSERT_TRUE(startup::start());
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(form<Guvenlik_Frm>().isVisible());
+}
+
+TEST_F(MainWindowTest, OnlyIssuedDueAsksAndNoKeepsTheDueWindowHidden)
+{
+    addCheque({.direction = 1, .due = dayText(2)});
+    answer = message_box::No;
+    ASSERT_TRUE(startup::start());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].text.endsWith("\rKESTİĞİMİZ ÇEKLER: 1\rALDIĞIMIZ ÇEKLER :0"));
+    EXPECT_FALSE(form<bugunku_cekler>().isVisible());
+    // It holds the issued cheques of the second call.
+    EXPECT_EQ(form<bugunku_cekler>().Label6->text(), "1");
+}
+
+TEST_F(MainWindowTest, ReloadsOnlyAfterTheFirstActivation)
+{
+    addCheque({.due = "10.10.2020"});
+    addCheque({.direction = 1, .due = "11.10.2020"});
+    cek_ana& window = form<cek_ana>();
+    EXPECT_EQ(window.ListView1->rowCount(), 1);
+    EXPECT_FALSE(window.YUKLEME_IZNI);
+
+    const int queriesBefore = cheque_list::queriesRun();
+    choose(window.Combo1, 1);
+    EXPECT_EQ(window.ListView1->rowCount(), 0);
+    window.CEKLERI_YUKLE();
+    EXPECT_EQ(window.ListView1->rowCount(), 0);
+    EXPECT_EQ(window.Label6->text(), "1");  // the labels keep their values
+    EXPECT_EQ(cheque_list::queriesRun(), queriesBefore);
+
+    activeMainWindow();
+    EXPECT_TRUE(window.YUKLEME_IZNI);
+    choose(window.Combo1, 1);
+    EXPECT_EQ(listedDates(window), QStringList{"11.10.2020"});
+    EXPECT_EQ(cheque_list::queriesRun(), queriesBefore + 1);
+}
+
+TEST_F(MainWindowTest, EveryFilterReloadsOnceAfterActivation)
+{
+    addCheque({.due = "01.06.2021", .bank = "AKBANK", .holder = "ALİ VELİ"});
+    addCheque({.due = "02.06.2021", .bank = "QNB", .holder = "AYŞE", .description = "Mehmet'in çeki"});
+    addCheque({.due = "03.06.2021", .bank = "AKBANK", .holder = "CAN"});
+    addCheque({.due = "01.06.2022", .bank = "AKBANK", .holder = "ALİ VELİ"});
+    addCheque({.due = dayText(1), .bank = "AKBANK", .holder = "ALİ VELİ"});
+    addCheque({.direction = 1, .due = "05.06.2021", .bank = "QNB", .holder = "ALİ VELİ"});
+    cek_ana& window = activeMainWindow();
+    EXPECT_EQ(window.ListView1->rowCount(), 4);
+
+    struct Step {
+        std::function<void(cek_ana&)> act;
+        QStringList listed;
+    };
+    const Step steps[] = {
+        {[](cek_ana& w) { w.tarihboX2->setDate(QDate(2021, 12, 31)); }, {"03.06.2021", "02.06.2021", "01.06.2021"}},
+        {[](cek_ana& w) { w.tarihboX1->setDate(QDate(2021, 6, 2)); }, {"03.06.2021", "02.06.2021"}},
+        {[](cek_ana& w) { w.tarihboX1->setDate(QDate(2021, 6, 1)); }, {"03.06.2021", "02.06.2021", "01.06.2021"}},
+        {[](cek_ana& w) { choose(w.Combo2, comboIndex(w.Combo2, "AKBANK")); }, {"03.06.2021", "01.06.2021"}},
+        {[](cek_ana& w) { typeSearch(w, "ali"); }, {"03.06.2021", "01.06.2021"}},  // typing alone does not reload
+        {[](cek_ana& w) { pressEnterInSearch(w); }, {"01.06.2021"}},
+        {[](cek_ana& w) { choose(w.Combo2, 0); }, {"01.06.2021"}},
+        {[](cek_ana& w) { choose(w.Combo1, 1); }, {"05.06.2021"}},
+        {[](cek_ana& w) { choose(w.Combo1, 0); typeSearch(w, "mehmet'in"); pressEnterInSearch(w); }, {"02.06.2021"}},
+        {[](cek_ana& w) { typeSearch(w, ""); pressEnterInSearch(w); w.tarihboX2->setDate(QDate::currentDate().addDays(1)); },
+         {dayText(1), "01.06.2022", "03.06.2021", "02.06.2021", "01.06.2021"}},
+    };
+    int step = 0;
+    for (const Step& s : steps) {
+        s.act(window);
+        EXPECT_EQ(listedDates(window), s.listed) << "step " << step;
+        EXPECT_EQ(window.Label6->text(), QString::number(s.listed.size())) << "step " << step;
+        ++step;
+    }
+}
+
+TEST_F(MainWindowTest, EnterInTheSearchBoxHidesTheDetailsAndSelectsTheText)
+{
+    addCheque({.due = "01.06.2021", .holder = "ALİ VELİ"});
+    cek_ana& window = activeMainWindow();
+    window.ListView1->itemClick(1);
+    EXPECT_TRUE(window.Picture5->isVisible());
+    typeSearch(window, "veli");
+    pressEnterInSearch(window);
+    EXPECT_FALSE(window.Picture5->isVisible());
+    EXPECT_EQ(window.ListView1->rowCount(), 1);
+    EXPECT_EQ(window.Text1->SelText(), "veli");
+}
+
+TEST_F(MainWindowTest, RowsShowTheirCellsTagAndStatusColour)
+{
+    const QString red = addCheque({.due = "01.02.2022", .amount = "4250,75", .status = "KARŞILIKSIZ", .description = "kira"});
+    const QString gone = addCheque({.due = "01.01.2022", .status = "SİLİNMİŞ"});
+    cek_ana& window = form<cek_ana>();
+    ListView& list = *window.ListView1;
+    ASSERT_EQ(list.rowCount(), 2);
+    EXPECT_EQ(list.tag(1), red);
+    EXPECT_EQ(list.tag(2), gone);
+    const QStringList expected{"01.02.2022", "4.250,75", "AKBANK", "MERKEZ", "12345", "1001", "KARŞILIKSIZ",
+                               "ALİ VELİ", "AHMET", "kira"};
+    for (int column = 0; column < expected.size(); ++column) {
+        EXPECT_EQ(list.cellText(1, column), expected[column]);
+        EXPECT_EQ(list.columnHeader(column + 1), cheque_list::headers()[column]);
+    }
+    EXPECT_EQ(list.foreColor(1), 255u);
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_EQ(list.subItemForeColor(1, n), 255u);
+    EXPECT_EQ(list.foreColor(2), 0u);
+    EXPECT_EQ(window.CEKIN_DURUM_RENK("KARŞILIKSIZ"), 255.0);
+    EXPECT_EQ(window.CEKIN_DURUM_HATIRLATMA("PORTFÖYDE"), 1.0);
+    EXPECT_EQ(window.Label6->text(), "2");
+    EXPECT_EQ(window.Label8->text(), "4.350,75 TL");
+}
+
+TEST_F(MainWindowTest, TickedCountAndTotal)
+{
+    for (const char* amount : {"1.000,00", "250,50", "0,50"})
+        addCheque({.due = "01.02.2022", .amount = amount});
+    cek_ana& window = activeMainWindow();
+    ListModel& rows = window.ListView1->rows();
+    rows.flush();  // the rows on screen, as the user sees them
+    const auto tickByHand = [&](int row, bool ticked) {
+        rows.setData(rows.index(row - 1, 0), ticked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    };
+    tickByHand(1, true);
+    tickByHand(2, true);
+    tickByHand(3, true);
+    EXPECT_EQ(window.Label10->text(), "3");
+    EXPECT_EQ(window.Label21->text(), "1.251,00");
+    tickByHand(2, false);
+    EXPECT_EQ(window.Label10->text(), "2");
+    EXPECT_EQ(window.Label21->text(), "1.000,50");
+
+    window.Button40->click();
+    EXPECT_EQ(window.Label10->text(), "0");
+    EXPECT_EQ(window.Label21->text(), "0,00");
+    window.Button39->click();
+    EXPECT_EQ(window.Label10->text(), "3");
+    EXPECT_EQ(window.Label21->text(), "1.251,00");
+
+    // A rebuild drops the ticks and leaves the labels; on an empty list the buttons change nothing.
+    window.tarihboX2->setDate(QDate(2001, 1, 1));
+    EXPECT_EQ(window.ListView1->rowCount(), 0);
+    EXPECT_EQ(window.Label10->text(), "3");
+    window.Button40->click();
+    EXPECT_EQ(window.Label10->text(), "3");
+    EXPECT_EQ(window.Label21->text(), "1.251,00");
+}
+
+TEST_F(MainWindowTest, ARowClickFillsTheDetailPanel)
+{
+    addCheque({.due = "03.03.2023", .amount = "4.250,75", .status = "ÖDENECEK", .bank = "QNB", .holder = "CAN",
+               .description = "mal bedeli", .number = "555"});
+    addCheque({.due = "01.01.2023"});
+    cek_ana& window = activeMainWindow();
+    EXPECT_FALSE(window.Picture5->isVisible());
+    window.ListView1->setSelected(2, true);
+    window.ListView1->itemClick(1);
+    EXPECT_TRUE(window.Picture5->isVisible());
+    EXPECT_EQ(window.tarihBox->value(), "03.03.2023");
+    EXPECT_EQ(window.Text2->text(), "4.250,75");
+    EXPECT_EQ(window.Text8->text(), "QNB");
+    EXPECT_EQ(window.Text9->text(), "MERKEZ");
+    EXPECT_EQ(window.Text5->text(), "12345");
+    EXPECT_EQ(window.Text3->text(), "555");
+    EXPECT_EQ(window.Text7->text(), "ÖDENECEK");
+    EXPECT_EQ(window.Text4->text(), "CAN");
+    EXPECT_EQ(window.Text6->text(), "mal bedeli");
+    EXPECT_FALSE(window.Picture6->isEnabled());
+    window.Button10->click();
+    EXPECT_FALSE(window.Picture5->isVisible());
+}
+
+TEST_F(MainWindowTest, AColumnClickSortsByThatColumnsKind)
+{
+    addCheque({.due = "05.03.2024", .amount = "99,00"});
+    addCheque({.due = "12.01.2024", .amount = "2.450,75"});
+    addCheque({.due = "01.02.2024", .amount = "1.000,00"});
+    cek_ana& window = activeMainWindow();
+    EXPECT_EQ(listedDates(window), (QStringList{"05.03.2024", "01.02.2024", "12.01.2024"}));
+    window.ListView1->columnClick(1);  // order 1: latest first
+    EXPECT_EQ(listedDates(window), (QStringList{"05.03.2024", "01.02.2024", "12.01.2024"}));
+    window.ListView1->columnClick(1);
+    EXPECT_EQ(listedDates(window), (QStringList{"12.01.2024", "01.02.2024", "05.03.2024"}));
+    window.ListView1->columnClick(2);  // order 1 on the amount column: smallest first
+    EXPECT_EQ(listedDates(window), (QStringList{"05.03.2024", "01.02.2024", "12.01.2024"}));
+}
+
+TEST_F(MainWindowTest, TheListFollowsTheWindowSize)
+{
+    cek_ana& window = activeMainWindow();
+    window.resize(1000, 700);
+    QCoreApplication::processEvents();
+    const QSize frame = window.frameGeometry().size() - window.geometry().size();
+    EXPECT_EQ(window.ListView1->width(), 1000 + frame.width() - 13);
+    EXPECT_EQ(window.ListView1->height(), 700 + frame.height() - 300);
+    const QSize before = window.ListView1->size();
+    window.resize(120, 100);  // too small: the list is left as it was
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.ListView1->height(), before.height());
+}
+
+TEST_F(MainWindowTest, ClosingOrKapatEndsTheProgram)
+{
+    cek_ana& window = activeMainWindow();
+    window.Button4->click();
+    EXPECT_EQ(endsAsked, 1);
+    window.close();
+    EXPECT_EQ(endsAsked, 2);
+}
+
+TEST_F(MainWindowTest, BackupStartsTheBackupProgramWithoutASecret)
+{
+    cek_ana& window = form<cek_ana>();
+    window.YEDEK_AL();
+    EXPECT_EQ(shownTexts(), QStringList{"YEDEKLEME ÜNİTESİNE ULAŞILAMIYOR.."});
+
+    shown.clear();
+    const QString record = file("yedekle-cagrildi.txt");
+    QFile program(file("yedekle"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write(QStringLiteral("#!/bin/sh\necho \"$#:$*\" > '%1'\n").arg(record).toUtf8());
+    program.close();
+    program.setPermissions(program.permissions() | QFile::ExeOwner);
+    window.YEDEK_AL();
+    EXPECT_TRUE(shown.empty());
+    for (int wait = 0; wait < 100 && !QFile::exists(record); ++wait)
+        QThread::msleep(20);
+    QFile written(record);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().trimmed(), "0:");
+}
+
+}  // namespace
+
+namespace {
+
+class MainWindowButtonsTest : public RegisterFixture {};
+
+TEST_F(MainWindowButtonsTest, StatementWithNothingTickedWarnsAndDefinitionsOpenModally)
+{
+    cek_ana& window = form<cek_ana>();
+    window.Button7->click();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "UYARI");
+    EXPECT_EQ(shown[0].icon, message_box::Icon::Critical);
+
+    bool openedModally = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        openedModally = modal && modal->objectName() == "tanimsecfrm";
+        if (modal)
+            modal->close();
+    });
+    window.Button3->click();
+    EXPECT_TRUE(openedModally);
+}
+
+TEST_F(MainWindowButtonsTest, LaterButtonsCarryTheirCaptions)
+{
+    cek_ana& window = form<cek_ana>();
+    const std::pair<QPushButton*, QString> buttons[] = {
+        {window.Button1, "YENİ ÇEK KAYIT"}, {window.Button5, "ÇEK BİLGİ DÜZENLE"}, {window.Button2, "SEÇİLİ ÇEKİ SİL"},
+        {window.Button3, "TANIMLAR"},       {window.Button4, "KAPAT"},             {window.Button6, "FİRMALAR ve HESAPLAR"},
+        {window.Button9, "TCMB  KUR BİLGİLERİ"}, {window.Button8, "ŞİFREMİ DEĞİŞTİR"}, {window.Button7, "YAZICI ÇIKTISI"},
+        {window.Button39, "Tümünü Seç"},    {window.Button40, "Tümünü Bırak"},     {window.Button10, "X"},
+    };
+    for (const auto& [button, caption] : buttons) {
+        EXPECT_EQ(button->text(), caption);
+        EXPECT_EQ(window.findChild<QPushButton*>(button->objectName()), button);
+    }
+    EXPECT_EQ(window.windowTitle(), "Yarmendo - İşletme Doravist");
+    for (const char* name : {"Label9", "Combo1", "Combo2", "tarihboX1", "tarihboX2", "Text1", "ListView1", "Label6",
+                             "Label8", "Label10", "Label21", "Picture5", "Picture6", "tarihBox", "Text6", "aicAlphaImage4",
+                             "aicAlphaImage5", "Timer1"})
+        EXPECT_NE(window.findChild<QObject*>(name), nullptr) << name;
+}
+
+}  // namespace
