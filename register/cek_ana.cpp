@@ -150,6 +150,8 @@ void cek_ana::buildFilterBar()
     aicAlphaImage3 = controls::picture(QStringLiteral("aicAlphaImage3"), Picture2, twips::rect(11220, 420, 480, 480));
     aicAlphaImage3->setPicture(pictures::magnifier(aicAlphaImage3->size()));
     Text1 = textBox(QStringLiteral("Text1"), Picture2, twips::rect(11760, 480, 4500, 390));
+    // A grey border, so the search box shows as a box on the bar.
+    Text1->setCerceveRengi(0x00A0A0A0);
 }
 
 void cek_ana::buildList()

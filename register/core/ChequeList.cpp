@@ -4,7 +4,7 @@
 #include <sqlite3.h>
 
 #include "access/Connection.h"
-#include "access/Recordset.h"
+#include "access/SqliteError.h"
 #include "cache/module_ana.h"
 #include "datalayer/database.h"
 #include "files/ConnectionStrings.h"
@@ -17,6 +17,7 @@ namespace {
 
 int queryCount = 0;
 
+// Both statements give cek_id, then the fields behind the columns in column order.
 // The due-date range is an index look-up on cek_vade_sira (yyyyMMdd); the bank and
 // the search text are compared in Turkish upper case by turkce_buyuk. A filter that
 // is off is switched off through its value, so the statement text never changes.
@@ -34,13 +35,6 @@ const QString kDueStatement = QStringLiteral(
     "cek_user_ad, cek_aciklama from CEKLERIM "
     "where cek_yon = ?1 and cek_vade_sira between ?2 and ?3 "
     "order by cek_vade_sira desc, cek_id desc");
-
-// The fields behind the columns, in column order.
-const std::array<QString, ColumnCount> kFields{
-    QStringLiteral("cek_vade"),   QStringLiteral("cek_tutar"),  QStringLiteral("cek_banka"),
-    QStringLiteral("cek_sube"),   QStringLiteral("cek_hesapno"), QStringLiteral("cek_no"),
-    QStringLiteral("cek_durum"),  QStringLiteral("cek_sahibi"), QStringLiteral("cek_user_ad"),
-    QStringLiteral("cek_aciklama")};
 
 void turkishUpper(sqlite3_context* context, int, sqlite3_value** argv)
 {
@@ -101,8 +95,48 @@ bool remindedAt(int position)
     return cachedNumber(module_ana::DURUM_HATIRLATMALARI, position) != 0;
 }
 
-// Runs one of the statements above and turns its records into rows; `keep` says
-// from the status position whether a record is listed.
+// The records of one statement, read cell by cell by position: the lists read
+// tens of thousands of rows, and a look-up by field name for every cell would
+// cost as much as the query itself.
+class RecordReader {
+public:
+    RecordReader(Connection& connection, const QString& statement, const QVariantList& values)
+        : connection_(connection), statementText_(statement)
+    {
+        const int rc = sqlite3_prepare_v2(connection.handle(), statement.toUtf8().constData(), -1, &statement_, nullptr);
+        if (rc != SQLITE_OK)
+            sqlite_error::raise(connection.handle(), rc, statement, connection.fileName());
+        bindValues(statement_, values);
+    }
+    ~RecordReader() { sqlite3_finalize(statement_); }
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
+
+    bool next()
+    {
+        const int rc = sqlite3_step(statement_);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE)
+            sqlite_error::raise(connection_.handle(), rc, statementText_, connection_.fileName());
+        return false;
+    }
+
+    QString text(int column) const
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement_, column)) : QString();
+    }
+
+private:
+    Connection& connection_;
+    QString statementText_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+// Runs one of the statements above (cek_id, then the columns' fields in column
+// order) and turns its records into rows; `keep` says from the status position
+// whether a record is listed.
 template <class Keep>
 Listing read(const QString& statement, const QVariantList& values, Keep keep)
 {
@@ -114,25 +148,25 @@ Listing read(const QString& statement, const QVariantList& values, Keep keep)
     connection.Open(connection_strings::reader(QStringLiteral("\\CEKLER.mdb")));
     sqlite3_create_function(connection.handle(), "turkce_buyuk", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                             turkishUpper, nullptr, nullptr);
-    Recordset records;
-    records.Open(statement, connection, values);
-    for (; !records.Eof(); records.MoveNext()) {
-        const int status = statuses.value(records.Text(QStringLiteral("cek_durum")), -1);
-        if (!keep(status))
-            continue;
-        Row row;
-        row.id = records.Text(QStringLiteral("cek_id"));
-        for (int column = 0; column < ColumnCount; ++column)
-            row.cells[column] = records.Text(kFields[column]);
-        row.cents = conversions::centsFromText(row.cells[Tutar]);
-        if (row.cents) {
-            row.cells[Tutar] = conversions::amountText(*row.cents);
-            listing.totalCents += *row.cents;
+    {
+        RecordReader records(connection, statement, values);
+        while (records.next()) {
+            const int status = statuses.value(records.text(1 + Durum), -1);
+            if (!keep(status))
+                continue;
+            Row row;
+            row.id = records.text(0);
+            for (int column = 0; column < ColumnCount; ++column)
+                row.cells[column] = records.text(1 + column);
+            row.cents = conversions::centsFromText(row.cells[Tutar]);
+            if (row.cents) {
+                row.cells[Tutar] = conversions::amountText(*row.cents);
+                listing.totalCents += *row.cents;
+            }
+            row.colour = colourAt(status);
+            listing.rows.append(std::move(row));
         }
-        row.colour = colourAt(status);
-        listing.rows.append(std::move(row));
     }
-    records.Close();
     connection.Close();
     return listing;
 }

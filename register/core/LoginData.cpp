@@ -1,7 +1,7 @@
 #include "core/LoginData.h"
 
 #include "access/Connection.h"
-#include "access/Recordset.h"
+#include "access/Rows.h"
 #include "files/ConnectionStrings.h"
 #include "files/Settings.h"
 #include "security/ProcessIsle.h"
@@ -16,15 +16,8 @@ const QString kLoginKey = QStringLiteral("999");
 QString lastRowValue(const QString& connectionString, const QString& statement, const QVariantList& values,
                      const QString& field)
 {
-    Connection connection;
-    connection.Open(connectionString);
-    Recordset rows;
-    rows.Open(statement, connection, values);
     QString value;
-    for (; !rows.Eof(); rows.MoveNext())
-        value = rows.Text(field);
-    rows.Close();
-    connection.Close();
+    forEachRow(connectionString, statement, values, [&](const Recordset& row) { value = row.Text(field); });
     return value;
 }
 

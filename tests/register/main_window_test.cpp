@@ -10,6 +10,7 @@
 #include "RegisterFixture.h"
 #include "Startup.h"
 #include "bugunku_cekler.h"
+#include "cache/module_ana.h"
 #include "cek_ana.h"
 #include "core/ChequeList.h"
 #include "listview/ListModel.h"
@@ -396,6 +397,60 @@ TEST_F(MainWindowButtonsTest, LaterButtonsCarryTheirCaptions)
                              "Label8", "Label10", "Label21", "Picture5", "Picture6", "tarihBox", "Text6", "aicAlphaImage4",
                              "aicAlphaImage5", "Timer1"})
         EXPECT_NE(window.findChild<QObject*>(name), nullptr) << name;
+}
+
+}  // namespace
+
+namespace {
+
+class RunningWindowTest : public RegisterFixture {};
+
+TEST_F(RunningWindowTest, ADatabaseFailureIsShownAndTheWindowGoesOn)
+{
+    addCheque({.due = "01.06.2021"});
+    cek_ana& window = form<cek_ana>();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&window, &activate);
+    ASSERT_TRUE(QFile::rename(file("CEKLER.mdb"), file("CEKLER.kayip")));
+    window.tarihboX2->setDate(QDate(2022, 1, 1));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].text.contains("CEKLER.mdb")) << shown[0].text.toStdString();
+    EXPECT_EQ(shown[0].icon, message_box::Icon::Critical);
+    EXPECT_EQ(window.ListView1->rowCount(), 0);
+    // No file was made in the missing one's place.
+    EXPECT_FALSE(QFile::exists(file("CEKLER.mdb")));
+
+    ASSERT_TRUE(QFile::rename(file("CEKLER.kayip"), file("CEKLER.mdb")));
+    window.tarihboX2->setDate(QDate(2022, 1, 2));
+    EXPECT_EQ(window.ListView1->rowCount(), 1);
+}
+
+TEST_F(RunningWindowTest, TheDueWindowSwitchesDirectionAndKeepsItsColours)
+{
+    addCheque({.direction = 0, .due = dayText(2), .amount = "1.000,00", .status = "ÖDENECEK"});
+    addCheque({.direction = 0, .due = dayText(0), .amount = "250,50"});
+    const QString issued = addCheque({.direction = 1, .due = dayText(1), .amount = "4.250,75", .status = "TAHSİLE VERİLDİ"});
+    module_ana::DURUMLARI_YUKLE();
+    bugunku_cekler& due = form<bugunku_cekler>();
+    EXPECT_EQ(due.UC_GUNLUK_CEK_KONTROL(0, false), 2);
+    EXPECT_EQ(due.Label6->text(), "2");
+    EXPECT_EQ(due.Label8->text(), "1.250,50 TL");
+    EXPECT_EQ(due.ListView1->text(1), dayText(2));  // latest due date first
+    EXPECT_EQ(due.ListView1->foreColor(1), 36095u);
+
+    due.Combo1->setCurrentIndex(1);
+    EXPECT_EQ(due.Label6->text(), "1");
+    EXPECT_EQ(due.Label8->text(), "4.250,75 TL");
+    EXPECT_EQ(due.ListView1->tag(1), issued);
+    EXPECT_EQ(due.ListView1->subItemForeColor(1, 9), 16711680u);
+    EXPECT_FALSE(due.isVisible());
+
+    // KAPAT unloads it; the next touch loads it on received cheques again.
+    due.Button4->click();
+    EXPECT_FALSE(formLoaded<bugunku_cekler>());
+    EXPECT_EQ(form<bugunku_cekler>().Combo1->currentIndex(), 0);
+    EXPECT_EQ(form<bugunku_cekler>().UC_GUNLUK_CEK_KONTROL(1, false), 1);
+    EXPECT_EQ(form<bugunku_cekler>().Combo1->currentIndex(), 0);
 }
 
 }  // namespace
