@@ -19,11 +19,11 @@ bugunku_cekler::bugunku_cekler(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("bugunku_cekler"));
     setWindowTitle(QStringLiteral("3 GÜNLÜK ÇEKLER"));
-    setFixedSize(twips::size(14400, 7200));
+    setFixedSize(twips::size(16200, 7200));
 
     Picture3 = controls::panel(QStringLiteral("Picture3"), this);
-    Picture3->setGeometry(twips::rect(120, 120, 14160, 900));
-    aicAlphaImage2 = controls::picture(QStringLiteral("aicAlphaImage2"), Picture3, twips::rect(13080, 60, 960, 780));
+    Picture3->setGeometry(twips::rect(120, 120, 15960, 900));
+    aicAlphaImage2 = controls::picture(QStringLiteral("aicAlphaImage2"), Picture3, twips::rect(14880, 60, 960, 780));
     aicAlphaImage2->setPicture(pictures::cheque(aicAlphaImage2->size()));
 
     Label1 = controls::label(QStringLiteral("Label1"), QStringLiteral("HAREKET YÖNÜ"), Picture3, twips::rect(180, 270, 1800, 360), true);
@@ -35,7 +35,7 @@ bugunku_cekler::bugunku_cekler(QWidget* parent) : QDialog(parent)
 
     ListView1 = new ListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setGeometry(twips::rect(120, 1140, 14160, 5160));
+    ListView1->setGeometry(twips::rect(120, 1140, 15960, 5160));
     cheque_rows::addColumns(*ListView1);
 
     Label5 = controls::label(QStringLiteral("Label5"), QStringLiteral("İŞLEM SAYISI:"), this, twips::rect(180, 6555, 1500, 360), true);
@@ -43,7 +43,7 @@ bugunku_cekler::bugunku_cekler(QWidget* parent) : QDialog(parent)
     Label7 = controls::label(QStringLiteral("Label7"), QStringLiteral("TOPLAM TUTAR:"), this, twips::rect(3480, 6555, 1620, 360), true);
     Label8 = controls::label(QStringLiteral("Label8"), QStringLiteral("0,00 TL"), this, twips::rect(5160, 6555, 3000, 360));
 
-    Button4 = controls::button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this, twips::rect(12360, 6420, 1920, 600));
+    Button4 = controls::button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this, twips::rect(14160, 6420, 1920, 600));
 
     // Choosing a direction, by hand or from code, refills the window for it.
     connect(Combo1, &QComboBox::currentIndexChanged, this,
