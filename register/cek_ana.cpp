@@ -21,6 +21,7 @@
 #include "core/ProgramEnd.h"
 #include "Guarded.h"
 #include "files/ProgramFolder.h"
+#include "firma_list.h"
 #include "formats/Conversions.h"
 #include "formats/Tarih_Saat_Ayarla.h"
 #include "listview/ListView.h"
@@ -213,7 +214,7 @@ void cek_ana::buildDetailPanel()
     Text** boxes[] = {nullptr, &Text2, &Text3, &Text7, &Text4, &Text8, &Text9, &Text5, &Text6};
     int top = 120;
     for (int i = 0; i < 9; ++i) {
-        controls::label(QStringLiteral("Label%1").arg(30 + i), QString::fromUtf8(fields[i].caption), Picture6,
+        controls::label(QStringLiteral("detailCaption%1").arg(i + 1), QString::fromUtf8(fields[i].caption), Picture6,
               twips::rect(90, top + 30, 1560, 330), true);
         const QRect place = twips::rect(1680, top, 3120, fields[i].height);
         if (i == 0) {
@@ -252,6 +253,7 @@ void cek_ana::connectHandlers()
 
     connect(Button3, &QPushButton::clicked, this, [] { guarded([] { form<tanimsecfrm>().exec(); }); });
     connect(Button4, &QPushButton::clicked, this, [] { program_end::endProgram(); });
+    connect(Button6, &QPushButton::clicked, this, [] { guarded([] { form<firma_list>().FirmaFormunuAc(); }); });
     connect(Button9, &QPushButton::clicked, this, [] { guarded([] { Kurbigileri::showRates(); }); });
     connect(Button7, &QPushButton::clicked, this, [this] { printStatement(); });
     connect(Button8, &QPushButton::clicked, this, [] { guarded([] { form<SifreDegis>().exec(); }); });

@@ -10,6 +10,7 @@
 #include "bugunku_cekler.h"
 #include "cek_ana.h"
 #include "core/ProgramEnd.h"
+#include "firma_list.h"
 #include "formats/Conversions.h"
 #include "tanimsecfrm.h"
 #include "ui/Forms.h"
@@ -39,6 +40,7 @@ void RegisterFixture::unloadAll()
     unloadForm<SifreDegis>();
     unloadForm<bugunku_cekler>();
     unloadForm<tanimsecfrm>();
+    unloadForm<firma_list>();
     unloadForm<bankalar>();
     unloadForm<cek_ana>();
     unloadForm<Guvenlik_Frm>();

@@ -360,7 +360,7 @@ namespace {
 
 class MainWindowButtonsTest : public RegisterFixture {};
 
-TEST_F(MainWindowButtonsTest, StatementWithNothingTickedWarnsAndDefinitionsOpenModally)
+TEST_F(MainWindowButtonsTest, StatementWithNothingTickedWarnsAndDefinitionsAndFirmsOpenModally)
 {
     cek_ana& window = form<cek_ana>();
     window.Button7->click();
@@ -368,15 +368,18 @@ TEST_F(MainWindowButtonsTest, StatementWithNothingTickedWarnsAndDefinitionsOpenM
     EXPECT_EQ(shown[0].title, "UYARI");
     EXPECT_EQ(shown[0].icon, message_box::Icon::Critical);
 
-    bool openedModally = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        openedModally = modal && modal->objectName() == "tanimsecfrm";
-        if (modal)
-            modal->close();
-    });
-    window.Button3->click();
-    EXPECT_TRUE(openedModally);
+    const std::pair<QPushButton*, QString> openers[] = {{window.Button3, "tanimsecfrm"}, {window.Button6, "firma_list"}};
+    for (const auto& [button, windowName] : openers) {
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = modal->objectName();
+                modal->close();
+            }
+        });
+        button->click();
+        EXPECT_EQ(opened, windowName);
+    }
 }
 
 TEST_F(MainWindowButtonsTest, LaterButtonsCarryTheirCaptions)
