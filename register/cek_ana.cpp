@@ -17,6 +17,9 @@
 #include "bankalar.h"
 #include "bugunku_cekler.h"
 #include "cache/module_ana.h"
+#include "cheques/ChequeActions.h"
+#include "cheques/ChequeRecord.h"
+#include "cheques/cek_kayit_sec.h"
 #include "core/ChequeList.h"
 #include "core/ProgramEnd.h"
 #include "Guarded.h"
@@ -36,6 +39,7 @@
 #include "ui/Forms.h"
 #include "ui/ImageButton.h"
 #include "ui/MessageBox.h"
+#include "ui/ModalShow.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
 
@@ -251,6 +255,10 @@ void cek_ana::connectHandlers()
     connect(tarihboX2, &DateBox::dateChanged, this, reload);
     connect(Text1, &Text::KeyDown, this, [this](int& keyCode, int&) { searchKeyDown(keyCode); });
 
+    connect(Button1, &QPushButton::clicked, this, [] { guarded([] { modal_show::exec(form<cek_kayit_sec>()); }); });
+    connect(Button5, &QPushButton::clicked, this, [this] { guarded([this] { cheque_actions::editSelected(*this); }); });
+    connect(ListView1, &ListView::dblClick, this, [this] { guarded([this] { cheque_actions::editSelected(*this); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { cheque_actions::deleteSelected(*this); }); });
     connect(Button3, &QPushButton::clicked, this, [] { guarded([] { form<tanimsecfrm>().exec(); }); });
     connect(Button4, &QPushButton::clicked, this, [] { program_end::endProgram(); });
     connect(Button6, &QPushButton::clicked, this, [] { guarded([] { form<firma_list>().FirmaFormunuAc(); }); });
@@ -349,6 +357,11 @@ double cek_ana::CEKIN_DURUM_RENK(const QString& DURUM_ADI) const
 double cek_ana::CEKIN_DURUM_HATIRLATMA(const QString& DURUM_ADI) const
 {
     return cheque_list::statusReminder(DURUM_ADI);
+}
+
+QString cek_ana::CEKIN_SAHIP_ID(const QString& CEK_IDSI, const bool& ID_SI_MI) const
+{
+    return cheque_record::owner(CEK_IDSI, ID_SI_MI);
 }
 
 void cek_ana::YEDEK_AL()

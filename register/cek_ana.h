@@ -29,6 +29,9 @@ public:
     // Colour and reminder flag of a status name from the status cache; 0 when unknown.
     double CEKIN_DURUM_RENK(const QString& DURUM_ADI) const;
     double CEKIN_DURUM_HATIRLATMA(const QString& DURUM_ADI) const;
+    // The user who recorded cheque CEK_IDSI: the user id when ID_SI_MI, the
+    // user name otherwise; empty when no cheque has that id.
+    QString CEKIN_SAHIP_ID(const QString& CEK_IDSI, const bool& ID_SI_MI) const;
     // Starts the backup program of the program folder. Nothing calls it.
     void YEDEK_AL();
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// One cheque of CEKLERIM as the cheque window reads, checks, writes and the main
+// window deletes it. No widget here: the windows hand in what their boxes hold.
+namespace cheque_record {
+
+// The twelve stored fields; bank, status and user by name, the user also by id.
+struct Cheque {
+    QString yon;       // "0" received, "1" issued
+    QString vade;      // "dd.MM.yyyy"
+    QString tutar;     // "#,##0.00", as the amount box shows it
+    QString no;
+    QString durum;
+    QString sahibi;
+    QString banka;
+    QString sube;
+    QString hesapno;
+    QString aciklama;
+    QString userAd;
+    QString userId;
+};
+
+// The cheque with this cek_id; with several rows the last one read; nothing when no row has it.
+std::optional<Cheque> find(const QString& id);
+// The recording user of the cheque: its cek_user_id when `wantId`, otherwise its
+// cek_user_ad; empty when no row has this id.
+QString owner(const QString& id, bool wantId);
+
+// What is wrong with the cheque window's input. The checks run in this order and
+// the first one that fails is the one reported.
+enum class Problem { None, Amount, Status, Holder, AccountNumber, Bank, User };
+struct Input {
+    QString amount;  // the amount box's text
+    bool statusChosen = false;
+    QString holder;
+    QString accountNumber;
+    bool bankChosen = false;
+    bool userChosen = false;
+};
+Problem check(const Input& input);
+QString message(Problem problem);
+
+// The amount as the amount box shows it once it is complete ("1234,5" → "1.234,50");
+// a text that is no number comes back as it is.
+QString shownAmount(const QString& boxText);
+
+// The cheque as it is stored: the amount in its complete form, holder and branch in
+// Turkish upper case (blanks kept), everything else as given.
+Cheque stored(const Cheque& typed);
+// Writes the twelve fields through the data layer: a new row, or the row with `id` rewritten.
+void insert(const Cheque& typed);
+void update(const QString& id, const Cheque& typed);
+// Removes every row with this cek_id.
+void remove(const QString& id);
+QString deleteQuestion(const QString& dueDate, const QString& amount);
+
+// The user id for the user box's entry at `position`, which names `name`. The box
+// and the user cache list the users in the same order, so the position finds the
+// id; should the cache have changed meanwhile, the name decides. Empty when the
+// cache does not hold the user.
+QString userIdAt(int position, const QString& name);
+
+// Forgets a branch name: every SUBELER row of the box's text in Turkish upper case
+// goes, and the branch cache is reloaded. Cheques and accounts keep the name.
+void removeBranch(const QString& boxText);
+
+}  // namespace cheque_record

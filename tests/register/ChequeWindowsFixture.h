@@ -1,0 +1,193 @@
+#pragma once
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <map>
+
+#include "RegisterFixture.h"
+#include "access/Recordset.h"
+#include "cache/module_ana.h"
+#include "cek_ana.h"
+#include "cek_durumlari.h"
+#include "cheques/cek_aliyorum.h"
+#include "cheques/cek_kayit_sec.h"
+#include "cheques/cek_listesine_sec.h"
+#include "core/Rows.h"
+#include "files/Settings.h"
+#include "firma_list.h"
+#include "guvenlikgecidi.h"
+#include "listview/ListView.h"
+#include "security/ProcessIsle.h"
+#include "sistem_user.h"
+#include "textbox/Text.h"
+#include "ui/Forms.h"
+#include "ui/ModalShow.h"
+#include "yeni_user.h"
+
+// The cheque windows worked through their named controls. Modal windows are not
+// shown: each goes to the step registered under its object name (`onWindow`), and
+// one without a step is closed as if by its title bar. The password confirmation
+// answers with `password`, or is cancelled while that is empty.
+class ChequeWindowsFixture : public RegisterFixture {
+protected:
+    void SetUp() override
+    {
+        RegisterFixture::SetUp();
+        modal_show::setDriver([this](QDialog& window) {
+            opened << window.objectName();
+            const auto step = onWindow.find(window.objectName());
+            if (step != onWindow.end())
+                step->second(window);
+        });
+        onWindow["guvenlikgecidi"] = [this](QDialog& gate) {
+            ++confirmations;
+            confirmedLabel = child<QLabel>(gate, "Label1")->text();
+            if (password.isEmpty()) {
+                child<QPushButton>(gate, "Button4")->click();
+                return;
+            }
+            child<QLineEdit>(gate, "Text1")->setText(password);
+            child<QPushButton>(gate, "Button3")->click();
+        };
+        ahmet = addUser("AHMET", "ahmet-1");
+        zeynep = addUser("ZEYNEP", "zeynep-2");
+        module_ana::SUBELERI_YUKLE();
+        module_ana::KULLANICILARI_YUKLE();
+        module_ana::DURUMLARI_YUKLE();
+    }
+
+    void TearDown() override
+    {
+        unloadForm<cek_listesine_sec>();
+        unloadForm<cek_aliyorum>();
+        unloadForm<cek_kayit_sec>();
+        unloadForm<guvenlikgecidi>();
+        unloadForm<yeni_user>();
+        unloadForm<sistem_user>();
+        unloadForm<cek_durumlari>();
+        unloadForm<firma_list>();
+        modal_show::setDriver({});
+        RegisterFixture::TearDown();
+    }
+
+    template <class Control>
+    static Control* child(QWidget& window, const char* name)
+    {
+        auto* found = window.findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << window.objectName().toStdString() << "." << name;
+        return found;
+    }
+
+    // A user stored as the user editor stores one; returns its user_id.
+    QString addUser(const QString& name, const QString& userPassword)
+    {
+        sql("tanimlar.mdb", "insert into USERS (user_ad, user_pass) values (?, ?)",
+            {name, ProcessIsle::SIFREYI_KODLA(userPassword, settings::kPasswordKeyWord, 1)});
+        return column("tanimlar.mdb", "select max(user_id) as id from USERS", "id").value(0);
+    }
+    void setBranches(const QStringList& names)
+    {
+        sql("tanimlar.mdb", "delete from SUBELER");
+        for (const QString& name : names)
+            sql("tanimlar.mdb", "insert into SUBELER (sube_ad) values (?)", {name});
+        module_ana::SUBELERI_YUKLE();
+    }
+    // One column of a query, every row.
+    static QStringList column(const QString& file, const QString& query, const QString& field,
+                              const QVariantList& values = {})
+    {
+        QStringList result;
+        definition_rows::forEach(u'\\' + file, query, values, [&](const Recordset& row) { result << row.Text(field); });
+        return result;
+    }
+    static int branchRows(const QString& name)
+    {
+        return int(column("tanimlar.mdb", "select * from SUBELER where sube_ad=?", "sube_ad", {name}).size());
+    }
+    static int chequeCount()
+    {
+        return column("CEKLER.mdb", "select count(*) as n from CEKLERIM", "n").value(0).toInt();
+    }
+    // The twelve stored fields of one cheque, in the order the window writes them.
+    static QStringList storedFields(const QString& id)
+    {
+        static const char* const fields[] = {"cek_yon",   "cek_vade",   "cek_tutar",   "cek_no",
+                                             "cek_durum", "cek_sahibi", "cek_banka",   "cek_sube",
+                                             "cek_hesapno", "cek_aciklama", "cek_user_ad", "cek_user_id"};
+        QStringList values;
+        definition_rows::forEach("\\CEKLER.mdb", "select * from CEKLERIM where cek_id=?", {id}, [&](const Recordset& row) {
+            for (const char* field : fields)
+                values << row.Text(QString::fromLatin1(field));
+        });
+        return values;
+    }
+    static QString lastChequeId()
+    {
+        return column("CEKLER.mdb", "select max(cek_id) as id from CEKLERIM", "id").value(0);
+    }
+
+    // The main window as the login leaves it: created, shown and activated once.
+    static cek_ana& activeMainWindow()
+    {
+        cek_ana& window = form<cek_ana>();
+        window.show();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&window, &activate);
+        return window;
+    }
+    static QStringList listedDates(cek_ana& window)
+    {
+        QStringList dates;
+        for (int row = 1; row <= window.ListView1->rowCount(); ++row)
+            dates << window.ListView1->text(row);
+        return dates;
+    }
+    static int rowOfTag(ListView* list, const QString& tag)
+    {
+        for (int row = 1; row <= list->rowCount(); ++row) {
+            if (list->tag(row) == tag)
+                return row;
+        }
+        return 0;
+    }
+
+    // The cheque window's boxes filled with a complete, valid cheque.
+    static void fillValidCheque(cek_aliyorum& window, const QString& user = "AHMET")
+    {
+        window.Text1->setText("1250");
+        window.Text2->setText("A-77");
+        choose(window.Combo1, "PORTFÖYDE");
+        window.Text3->setText("ali veli");
+        choose(window.Combo2, "AKBANK");
+        window.Combo3->setEditText("");
+        window.Text4->setText("TR 55");
+        choose(window.Combo4, user);
+    }
+    // Types each letter as a key press carrying it (Turkish letters included).
+    static void typeInto(QWidget* box, const QString& typed)
+    {
+        for (const QChar letter : typed) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+            QCoreApplication::sendEvent(box, &press);
+        }
+    }
+    static void choose(QComboBox* box, const QString& entry)
+    {
+        const int index = box->findText(entry);
+        EXPECT_GE(index, 0) << entry.toStdString();
+        box->setCurrentIndex(index);
+    }
+
+    std::map<QString, std::function<void(QDialog&)>> onWindow;
+    QStringList opened;        // object names of the modal windows, in order
+    QString password;          // what the confirmation window is answered with
+    int confirmations = 0;
+    QString confirmedLabel;    // the user name the last confirmation window showed
+    QString ahmet;             // user ids
+    QString zeynep;
+};
