@@ -1,0 +1,245 @@
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ChequeWindowsFixture.h"
+#include "core/ChequeList.h"
+#include "ui/DateBox.h"
+
+namespace {
+
+class ChequeEditDeleteTest : public ChequeWindowsFixture {
+protected:
+    // A cheque with every field set, recorded by `userName` / `userId`; returns its cek_id.
+    QString addRecordedCheque(int direction, const QString& due, const QString& userName, const QString& userId,
+                              const QString& amount = "1.250,00")
+    {
+        sql("CEKLER.mdb",
+            "insert into CEKLERIM (cek_yon, cek_vade, cek_tutar, cek_no, cek_durum, cek_sahibi, cek_banka, cek_sube, "
+            "cek_hesapno, cek_aciklama, cek_user_ad, cek_user_id) "
+            "values (?, ?, ?, 'B-12', 'TAHSİLE VERİLDİ', 'KUZEY LTD', 'QNB', 'MERKEZ', 'TR 9', 'ilk not', ?, ?)",
+            {QString::number(direction), due, amount, userName, userId});
+        return lastChequeId();
+    }
+    static void selectTag(cek_ana& main, const QString& id)
+    {
+        const int row = rowOfTag(main.ListView1, id);
+        ASSERT_GT(row, 0);
+        main.ListView1->setSelected(row, true);
+    }
+    static void showDirection(cek_ana& main, int direction)
+    {
+        main.Combo1->setCurrentIndex(direction);
+        emit main.Combo1->activated(direction);
+    }
+};
+
+TEST_F(ChequeEditDeleteTest, RecordingUserIsFoundByTheChequeId)
+{
+    const QString id = addRecordedCheque(0, "01.02.2020", "ZEYNEP", zeynep);
+    cek_ana& main = form<cek_ana>();
+    struct Case {
+        QString id;
+        bool wantId;
+        QString owner;
+    };
+    const Case cases[] = {{id, true, zeynep}, {id, false, "ZEYNEP"}, {"999", true, ""}, {"999", false, ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(main.CEKIN_SAHIP_ID(c.id, c.wantId), c.owner) << c.id.toStdString() << " " << c.wantId;
+}
+
+TEST_F(ChequeEditDeleteTest, EditOpensTheChequeAfterItsUserConfirmedAndRewritesTheSameRow)
+{
+    setBranches({"MERKEZ", "MERKEZEFENDİ"});
+    const QString due = dayText(-10);
+    const QString id = addRecordedCheque(0, due, "ZEYNEP", zeynep);
+    const QString other = addRecordedCheque(0, dayText(-20), "AHMET", ahmet);
+    cek_ana& main = activeMainWindow();
+    selectTag(main, id);
+    password = "zeynep-2";
+    onWindow["cek_aliyorum"] = [&](QDialog& window) {
+        auto& w = static_cast<cek_aliyorum&>(window);
+        EXPECT_EQ(w.windowTitle(), "ÇEK ALIYORUM");
+        EXPECT_EQ(w.tarihBox->value(), due);
+        EXPECT_EQ(w.Text1->text(), "1.250,00");
+        EXPECT_EQ(w.Label9->text(), "BİNİKİYÜZELLİ TL SIFIR YKR");
+        EXPECT_EQ(w.Text2->text(), "B-12");
+        EXPECT_EQ(w.Combo1->currentText(), "TAHSİLE VERİLDİ");
+        EXPECT_EQ(w.Text3->text(), "KUZEY LTD");
+        EXPECT_EQ(w.Combo2->currentText(), "QNB");
+        // The stored branch is completed like typing when a longer cached name begins with it.
+        EXPECT_EQ(w.Combo3->currentText(), "MERKEZEFENDİ");
+        EXPECT_EQ(w.Combo3->lineEdit()->selectedText(), "EFENDİ");
+        EXPECT_EQ(w.Text4->text(), "TR 9");
+        EXPECT_EQ(w.Text5->text(), "ilk not");
+        EXPECT_EQ(w.Combo4->currentText(), "ZEYNEP");
+        EXPECT_FALSE(w.Combo4->isEnabled());
+        EXPECT_TRUE(w.Button5->isHidden());
+        w.Text1->setText("2000");
+        w.Text5->setText("ikinci not");
+        w.Button2->click();
+    };
+    main.Button5->click();
+
+    EXPECT_TRUE(shown.empty()) << shownTexts().join(" | ").toStdString();
+    // One confirmation, before the window opened; none when saving.
+    EXPECT_EQ(opened, (QStringList{"guvenlikgecidi", "cek_aliyorum"}));
+    EXPECT_EQ(confirmedLabel, "ZEYNEP");
+    EXPECT_FALSE(formLoaded<cek_aliyorum>());
+    EXPECT_EQ(chequeCount(), 2);
+    EXPECT_EQ(storedFields(id), (QStringList{"0", due, "2.000,00", "B-12", "TAHSİLE VERİLDİ", "KUZEY LTD", "QNB",
+                                             "MERKEZEFENDİ", "TR 9", "ikinci not", "ZEYNEP", zeynep}));
+    EXPECT_EQ(storedFields(other).value(2), "1.250,00");
+    const int row = rowOfTag(main.ListView1, id);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(main.ListView1->subItem(row, 1), "2.000,00");
+}
+
+TEST_F(ChequeEditDeleteTest, EditTakesTheDirectionOfTheListAndDoubleClickEditsLikeTheButton)
+{
+    struct Case {
+        int direction;
+        bool doubleClick;
+        QString caption;
+    };
+    const Case cases[] = {{0, true, "ÇEK ALIYORUM"}, {1, false, "ÇEK KESİYORUM"}, {1, true, "ÇEK KESİYORUM"}};
+    const QString received = addRecordedCheque(0, dayText(-4), "AHMET", ahmet);
+    const QString issued = addRecordedCheque(1, dayText(-5), "AHMET", ahmet);
+    cek_ana& main = activeMainWindow();
+    password = "ahmet-1";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString() + (c.doubleClick ? " double-click" : " button"));
+        const QString id = c.direction == 0 ? received : issued;
+        showDirection(main, c.direction);
+        selectTag(main, id);
+        QString caption;
+        onWindow["cek_aliyorum"] = [&](QDialog& window) {
+            caption = window.windowTitle();
+            child<QPushButton>(window, "Button2")->click();
+        };
+        if (c.doubleClick)
+            emit main.ListView1->dblClick();
+        else
+            main.Button5->click();
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(storedFields(id).value(0), QString::number(c.direction));
+        EXPECT_EQ(chequeCount(), 2);
+    }
+}
+
+TEST_F(ChequeEditDeleteTest, ClosingTheChequeWindowLeavesRowAndListAsTheyWere)
+{
+    const QString id = addRecordedCheque(0, dayText(-4), "AHMET", ahmet);
+    cek_ana& main = activeMainWindow();
+    selectTag(main, id);
+    main.ListView1->setChecked(1, true);
+    password = "ahmet-1";
+    onWindow["cek_aliyorum"] = [](QDialog& window) {
+        static_cast<cek_aliyorum&>(window).Text1->setText("9");
+        child<QPushButton>(window, "Button4")->click();
+    };
+    const int queries = cheque_list::queriesRun();
+    main.Button5->click();
+    EXPECT_EQ(cheque_list::queriesRun(), queries);
+    EXPECT_TRUE(main.ListView1->isChecked(1));
+    EXPECT_EQ(storedFields(id).value(2), "1.250,00");
+}
+
+TEST_F(ChequeEditDeleteTest, DeleteAsksAfterTheConfirmationAndDeletesOnlyOnYes)
+{
+    struct Case {
+        int answer;
+        bool deleted;
+    };
+    const Case cases[] = {{message_box::No, false}, {message_box::Yes, true}};
+    const QString due = dayText(-6);
+    const QString id = addRecordedCheque(0, due, "AHMET", ahmet, "1.250,00");
+    const QString shownInPanel = addRecordedCheque(0, dayText(-7), "ZEYNEP", zeynep, "3.000,00");
+    cek_ana& main = activeMainWindow();
+    password = "ahmet-1";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        shown.clear();
+        opened.clear();
+        answer = c.answer;
+        // The detail panel shows another cheque than the one deleted.
+        emit main.ListView1->itemClick(rowOfTag(main.ListView1, shownInPanel));
+        ASSERT_TRUE(main.Picture5->isVisible());
+        main.ListView1->setChecked(rowOfTag(main.ListView1, shownInPanel), true);
+        selectTag(main, id);
+        const int queries = cheque_list::queriesRun();
+        const QString tickedCount = main.Label10->text();
+
+        main.Button2->click();
+
+        EXPECT_EQ(opened, QStringList{"guvenlikgecidi"});
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, due + " VADELİ ve 1.250,00 TUTARLI ÇEK SİLİN SİN Mİ?");
+        EXPECT_EQ(shown[0].icon, message_box::Icon::Question);
+        EXPECT_EQ(shown[0].buttons, message_box::Buttons::YesNo);
+        EXPECT_EQ(shown[0].title, "DORAVIST");
+        EXPECT_EQ(storedFields(id).isEmpty(), c.deleted);
+        EXPECT_EQ(rowOfTag(main.ListView1, id) == 0, c.deleted);
+        EXPECT_EQ(main.Picture5->isVisible(), !c.deleted);
+        EXPECT_EQ(cheque_list::queriesRun() - queries, c.deleted ? 1 : 0);
+        // A rebuild drops the ticks and leaves the ticked labels alone.
+        EXPECT_EQ(main.ListView1->isChecked(rowOfTag(main.ListView1, shownInPanel)), !c.deleted);
+        EXPECT_EQ(main.Label10->text(), tickedCount);
+    }
+    EXPECT_EQ(chequeCount(), 1);
+}
+
+TEST_F(ChequeEditDeleteTest, NeitherActionGoesOnWithoutTheRecordingUsersConfirmation)
+{
+    const QString id = addRecordedCheque(0, dayText(-4), "AHMET", ahmet);
+    const QString orphan = addRecordedCheque(0, dayText(-5), "SİLİNEN", "77");
+    cek_ana& main = activeMainWindow();
+    struct Case {
+        const char* button;
+        QString cheque;
+        QString typed;
+        QStringList opened;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"Button5", id, "yanlış", {"guvenlikgecidi"}, {"ŞİFRENİZ ONAYLANMADI"}},
+        {"Button2", id, "yanlış", {"guvenlikgecidi"}, {"ŞİFRENİZ ONAYLANMADI"}},
+        {"Button2", id, "", {"guvenlikgecidi"}, {}},
+        {"Button5", orphan, "ahmet-1", {}, {"BU YETKİLİ BULUNAMADI.SİLİNMİŞ OLABİLİR"}},
+        {"Button2", orphan, "ahmet-1", {}, {"BU YETKİLİ BULUNAMADI.SİLİNMİŞ OLABİLİR"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.typed.toStdString());
+        shown.clear();
+        opened.clear();
+        password = c.typed;
+        answer = message_box::Yes;
+        selectTag(main, c.cheque);
+        main.findChild<QPushButton*>(c.button)->click();
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(shownTexts(), c.messages);
+        EXPECT_EQ(chequeCount(), 2);
+    }
+}
+
+TEST_F(ChequeEditDeleteTest, WithoutASelectedRowNothingHappens)
+{
+    cek_ana& main = activeMainWindow();
+    password = "ahmet-1";
+    answer = message_box::Yes;
+    const auto pressAll = [&] {
+        main.Button5->click();
+        main.Button2->click();
+        emit main.ListView1->dblClick();
+    };
+    pressAll();  // an empty list
+    addRecordedCheque(0, dayText(-4), "AHMET", ahmet);
+    main.CEKLERI_YUKLE();
+    ASSERT_EQ(main.ListView1->rowCount(), 1);
+    main.ListView1->clearSelection();
+    pressAll();  // rows, none selected
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(chequeCount(), 1);
+}
+
+}  // namespace
