@@ -1,5 +1,7 @@
 // The program block of Test: the application, its title, its six windows in
 // their order, and the message loop until the main window closes.
+#include <QFont>
+
 #include "core/TestSettings.h"
 #include "windows/TestApplication.h"
 #include "windows/Unit1.h"
@@ -13,6 +15,10 @@ int main(int argc, char** argv)
 {
     TestApplication application(argc, argv);
     QApplication::setApplicationName(test_settings::applicationTitle());
+    // Hinted glyphs at small sizes lose the dots of Ö and Ü; unhinted ones keep them.
+    QFont font = QApplication::font();
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
 
     TForm1 Form1;
     // The guide windows belong to the main window, so that they always come

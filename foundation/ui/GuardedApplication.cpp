@@ -1,7 +1,21 @@
 #include "ui/GuardedApplication.h"
 
+#include <QFont>
+
 #include "access/DataError.h"
 #include "ui/MessageBox.h"
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    keepTurkishLettersReadable(*this);
+}
+
+void keepTurkishLettersReadable(QApplication& application)
+{
+    QFont font = application.font();
+    font.setHintingPreference(QFont::PreferNoHinting);
+    application.setFont(font);
+}
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 {

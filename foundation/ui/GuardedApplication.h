@@ -6,6 +6,10 @@
 // handler ends here: its message is shown and the program goes on.
 class GuardedApplication : public QApplication {
 public:
-    using QApplication::QApplication;
+    GuardedApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// Full hinting at small sizes drops the dots of Ö and Ü in the common sans fonts,
+// which turns Turkish words into other words; unhinted glyphs keep them.
+void keepTurkishLettersReadable(QApplication& application);

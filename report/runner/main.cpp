@@ -10,6 +10,7 @@
 #include "ReportError.h"
 #include "Runner.h"
 #include "runner/PreviewWindow.h"
+#include "ui/GuardedApplication.h"
 #include "ui/MessageBox.h"
 
 namespace {
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("raporla"));
+    keepTurkishLettersReadable(app);
     QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.size() == 3 && arguments.first() == QLatin1String("--pdf"))
         return writePdf(arguments.at(2), arguments.at(1));
