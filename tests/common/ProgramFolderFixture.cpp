@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "access/Connection.h"
+#include "access/Rows.h"
 #include "files/DeliveredDatabases.h"
 #include "files/ProgramFolder.h"
 
@@ -28,4 +29,12 @@ void ProgramFolderFixture::sql(const QString& fileName, const QString& statement
     Connection connection;
     connection.Open(QStringLiteral("DBQ=") + file(fileName));
     connection.Execute(statement, values);
+}
+
+QStringList ProgramFolderFixture::column(const QString& connectionString, const QString& statement,
+                                         const QString& field, const QVariantList& values)
+{
+    QStringList texts;
+    forEachRow(connectionString, statement, values, [&](const Recordset& row) { texts << row.Text(field); });
+    return texts;
 }

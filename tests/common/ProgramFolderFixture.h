@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -15,6 +17,10 @@ protected:
     QString file(const QString& name) const;  // "tanimlar.mdb" → its full path
     // Runs one statement on a database file of the folder (for test data).
     void sql(const QString& file, const QString& statement, const QVariantList& values = {}) const;
+
+    // One field of every row a statement gives, as text.
+    static QStringList column(const QString& connectionString, const QString& statement, const QString& field,
+                              const QVariantList& values = {});
 
 private:
     QTemporaryDir dir_;

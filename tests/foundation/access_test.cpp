@@ -9,21 +9,7 @@
 
 namespace {
 
-class AccessTest : public ProgramFolderFixture {
-protected:
-    QStringList column(const QString& connectionString, const QString& statement, const QString& field,
-                       const QVariantList& values = {})
-    {
-        Connection connection;
-        connection.Open(connectionString);
-        Recordset rows;
-        rows.Open(statement, connection, values);
-        QStringList texts;
-        for (; !rows.Eof(); rows.MoveNext())
-            texts << rows.Text(field);
-        return texts;
-    }
-};
+class AccessTest : public ProgramFolderFixture {};
 
 TEST_F(AccessTest, FileNamesMatchWithoutRegardToCase)
 {

@@ -31,14 +31,7 @@ protected:
     QStringList read(const QString& statement, const QString& field, const QVariantList& values = {})
     {
         const QString name = statement.contains("CEKLERIM") ? "\\CEKLER.mdb" : "\\tanimlar.mdb";
-        Connection connection;
-        connection.Open(connection_strings::reader(name));
-        Recordset rows;
-        rows.Open(statement, connection, values);
-        QStringList texts;
-        for (; !rows.Eof(); rows.MoveNext())
-            texts << rows.Text(field);
-        return texts;
+        return column(connection_strings::reader(name), statement, field, values);
     }
 };
 
