@@ -100,7 +100,7 @@ void cek_aliyorum::buildControls()
     // Enter in a box never presses a button: nothing is saved, closed or opened by surprise.
     for (QPushButton* each : findChildren<QPushButton*>())
         each->setAutoDefault(false);
-    resize(640, 560);
+    resize(700, 560);
 }
 
 QFrame* cek_aliyorum::buildInputPanel()
@@ -132,6 +132,10 @@ QFrame* cek_aliyorum::buildInputPanel()
     Button3 = button(QStringLiteral("Button3"), QStringLiteral("HESAP SAHİBİNİ LİSTEDEN SEÇ"), Picture1);
     Button1 = button(QStringLiteral("Button1"), QStringLiteral("Şubeyi Sil"), Picture1);
     Button5 = button(QStringLiteral("Button5"), QStringLiteral("EKLE"), Picture1);
+    // The side buttons share one column, as wide as the longest caption with room around it.
+    const int sideWidth = Button3->sizeHint().width() + 24;
+    for (QPushButton* side : {Button3, Button1, Button5})
+        side->setMinimumWidth(sideWidth);
 
     // Each input row: its caption, its box, and the button that serves that box.
     struct Row {
@@ -293,8 +297,8 @@ void cek_aliyorum::save()
     // The cheque is stored. Should anything after this fail, the window closes all
     // the same: left open, a second KAYDET would record the same cheque twice.
     try {
+        // Learning the branch reloads the branch cache as well.
         SUBEYI_KAYDET();
-        module_ana::SUBELERI_YUKLE();
         if (formLoaded<cek_ana>())
             form<cek_ana>().CEKLERI_YUKLE();
     } catch (...) {
