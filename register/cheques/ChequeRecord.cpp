@@ -165,6 +165,17 @@ QString userIdAt(int position, const QString& name)
     return {};
 }
 
+QString userNameOf(const QString& id)
+{
+    using namespace module_ana;
+    const int count = qMin(KULLANICI_SAYISI, int(KULLANICI_IDLERI.size()));
+    for (int i = 0; i < count; ++i) {
+        if (KULLANICI_IDLERI.at(i) == id)
+            return KULLANICI_ADLARI.value(i);
+    }
+    return {};
+}
+
 void removeBranch(const QString& boxText)
 {
     database::VT_KAYIT_SIL(program_folder::file(QStringLiteral("\\tanimlar.mdb")), QStringLiteral("SUBELER"),

@@ -63,6 +63,9 @@ QString deleteQuestion(const QString& dueDate, const QString& amount);
 // cache does not hold the user.
 QString userIdAt(int position, const QString& name);
 
+// The cached name of the user with this id; empty when the cache lacks the id.
+QString userNameOf(const QString& id);
+
 // Forgets a branch name: every SUBELER row of the box's text in Turkish upper case
 // goes, and the branch cache is reloaded. Cheques and accounts keep the name.
 void removeBranch(const QString& boxText);

@@ -233,7 +233,11 @@ void cek_aliyorum::showCheque(const QString& id)
     Text5->setText(cheque->aciklama);
     selectEqualEntries(Combo1, cheque->durum);
     Text3->setText(cheque->sahibi);
-    Combo4->setCurrentIndex(Combo4->findText(cheque->userAd, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    // Should no entry carry the stored name, the user who confirmed (by the stored id) is the one.
+    int user = Combo4->findText(cheque->userAd, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (user < 0)
+        user = Combo4->findText(cheque_record::userNameOf(cheque->userId), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    Combo4->setCurrentIndex(user);
     // The cheque stays with the user who recorded it and confirmed before this window opened.
     Combo4->setEnabled(false);
     Button5->hide();

@@ -126,6 +126,23 @@ TEST_F(ChequeEditDeleteTest, EditTakesTheDirectionOfTheListAndDoubleClickEditsLi
     }
 }
 
+TEST_F(ChequeEditDeleteTest, ChequeUnderAnOutdatedUserNameOpensWithTheUserWhoConfirmed)
+{
+    const QString id = addRecordedCheque(0, dayText(-4), "ZEYNEP ESKİ", zeynep);
+    cek_ana& main = activeMainWindow();
+    selectTag(main, id);
+    password = "zeynep-2";
+    QString shownUser;
+    onWindow["cek_aliyorum"] = [&](QDialog& window) {
+        shownUser = static_cast<cek_aliyorum&>(window).Combo4->currentText();
+        child<QPushButton>(window, "Button2")->click();
+    };
+    main.Button5->click();
+    EXPECT_EQ(shownUser, "ZEYNEP");
+    EXPECT_TRUE(shown.empty()) << shownTexts().join(" | ").toStdString();
+    EXPECT_EQ(storedFields(id).mid(10), (QStringList{"ZEYNEP", zeynep}));
+}
+
 TEST_F(ChequeEditDeleteTest, ClosingTheChequeWindowLeavesRowAndListAsTheyWere)
 {
     const QString id = addRecordedCheque(0, dayText(-4), "AHMET", ahmet);
