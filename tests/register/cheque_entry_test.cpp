@@ -279,6 +279,25 @@ TEST_F(ChequeEntryTest, RefusedOrCancelledConfirmationStoresNothing)
     }
 }
 
+TEST_F(ChequeEntryTest, AFailureAfterTheRowIsWrittenIsShownAndTheWindowClosesSoTheChequeIsNotSavedTwice)
+{
+    password = "ahmet-1";
+    bool openAfterFirstSave = true;
+    inNewCheque(0, [&](cek_aliyorum& w) {
+        fillValidCheque(w);
+        typeInto(w.Combo3->lineEdit(), "yeni şube");
+        // The branch table is gone: learning the branch fails once the cheque is stored.
+        sql("tanimlar.mdb", "drop table SUBELER");
+        w.Button2->click();
+        openAfterFirstSave = formLoaded<cek_aliyorum>();
+    });
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].icon, message_box::Icon::Critical);
+    EXPECT_FALSE(openAfterFirstSave);
+    EXPECT_EQ(chequeCount(), 1);
+    EXPECT_EQ(storedFields(lastChequeId()).value(7), "YENİ ŞUBE");
+}
+
 TEST_F(ChequeEntryTest, EmptyBranchIsStoredAndLearntOnce)
 {
     setBranches({"MERKEZ"});
