@@ -32,18 +32,18 @@ QMessageBox::Icon qtIcon(Icon icon)
     return QMessageBox::NoIcon;
 }
 
-struct ButtonSpec {
+struct ButtonChoice {
     QMessageBox::StandardButton button;
     const char* caption;
     Answer answer;
 };
 
-QList<ButtonSpec> buttonsOf(Buttons buttons)
+QList<ButtonChoice> buttonsOf(Buttons buttons)
 {
-    const ButtonSpec ok{QMessageBox::Ok, "Tamam", Ok};
-    const ButtonSpec cancel{QMessageBox::Cancel, "İptal", Cancel};
-    const ButtonSpec yes{QMessageBox::Yes, "Evet", Yes};
-    const ButtonSpec no{QMessageBox::No, "Hayır", No};
+    const ButtonChoice ok{QMessageBox::Ok, "Tamam", Ok};
+    const ButtonChoice cancel{QMessageBox::Cancel, "İptal", Cancel};
+    const ButtonChoice yes{QMessageBox::Yes, "Evet", Yes};
+    const ButtonChoice no{QMessageBox::No, "Hayır", No};
     switch (buttons) {
     case Buttons::OkCancel:
         return {ok, cancel};
@@ -64,18 +64,18 @@ int show(const QString& text, Icon icon, Buttons buttons, const QString& title)
         return responder()({text, icon, buttons, title});
 
     QMessageBox box(qtIcon(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
-    const QList<ButtonSpec> specs = buttonsOf(buttons);
-    for (const ButtonSpec& spec : specs)
-        box.addButton(spec.button)->setText(QString::fromUtf8(spec.caption));
-    box.setDefaultButton(specs.first().button);
-    if (specs.size() > 1)
-        box.setEscapeButton(specs.last().button);
+    const QList<ButtonChoice> choices = buttonsOf(buttons);
+    for (const ButtonChoice& choice : choices)
+        box.addButton(choice.button)->setText(QString::fromUtf8(choice.caption));
+    box.setDefaultButton(choices.first().button);
+    if (choices.size() > 1)
+        box.setEscapeButton(choices.last().button);
     const int pressed = box.exec();
-    for (const ButtonSpec& spec : specs) {
-        if (spec.button == pressed)
-            return spec.answer;
+    for (const ButtonChoice& choice : choices) {
+        if (choice.button == pressed)
+            return choice.answer;
     }
-    return specs.last().answer;
+    return choices.last().answer;
 }
 
 void showError(const DataError& error)
