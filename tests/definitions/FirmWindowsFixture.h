@@ -9,7 +9,7 @@
 
 #include "../foundation/QStringPrinter.h"
 #include "FIRMA_HESAPLARI.h"
-#include "ProgramFolderFixture.h"
+#include "MessageBoxFixture.h"
 #include "access/Connection.h"
 #include "access/Recordset.h"
 #include "bankalar.h"
@@ -19,21 +19,16 @@
 #include "listview/ListView.h"
 #include "textbox/Text.h"
 #include "ui/Forms.h"
-#include "ui/MessageBox.h"
 #include "yeni_hesapTanimla.h"
 #include "yenifirma_ekle.h"
 
 // A program folder with the firm and account windows driven through their named
 // controls; message boxes are recorded and answered with `answer`.
-class FirmWindowsFixture : public ProgramFolderFixture {
+class FirmWindowsFixture : public MessageBoxFixture {
 protected:
     void SetUp() override
     {
-        ProgramFolderFixture::SetUp();
-        message_box::setResponder([this](const message_box::Shown& shown) {
-            shownBoxes.append(shown);
-            return answer;
-        });
+        MessageBoxFixture::SetUp();
         module_ana::SUBELERI_YUKLE();
     }
 
@@ -45,8 +40,7 @@ protected:
         unloadForm<firma_list>();
         unloadForm<bankalar>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        message_box::setResponder({});
-        ProgramFolderFixture::TearDown();
+        MessageBoxFixture::TearDown();
     }
 
     // Types each letter as a key press carrying it (Turkish letters included).
@@ -130,16 +124,6 @@ protected:
             result << found.Text(field);
         return result;
     }
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const message_box::Shown& shown : shownBoxes)
-            texts << shown.text;
-        return texts;
-    }
-
-    QList<message_box::Shown> shownBoxes;
-    int answer = message_box::Ok;
 
 private:
     QString lastId(const QString& query) { return column("firmalar.mdb", query, "id").value(0); }

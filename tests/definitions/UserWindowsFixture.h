@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "../foundation/QStringPrinter.h"
-#include "ProgramFolderFixture.h"
+#include "MessageBoxFixture.h"
 #include "cache/module_ana.h"
 #include "cek_durumlari.h"
 #include "core/Rows.h"
@@ -21,7 +21,6 @@
 #include "ui/ChequeListReload.h"
 #include "ui/ColourDialog.h"
 #include "ui/Forms.h"
-#include "ui/MessageBox.h"
 #include "ui/ModalShow.h"
 #include "yeni_user.h"
 
@@ -29,15 +28,11 @@
 // through their named controls. Message boxes are recorded and answered with
 // `answer`; modal windows go to `onWindow` (by object name) instead of showing;
 // the colour chooser answers with `chosenColour`; the main list's reloads are counted.
-class UserWindowsFixture : public ProgramFolderFixture {
+class UserWindowsFixture : public MessageBoxFixture {
 protected:
     void SetUp() override
     {
-        ProgramFolderFixture::SetUp();
-        message_box::setResponder([this](const message_box::Shown& shown) {
-            shownBoxes.append(shown);
-            return answer;
-        });
+        MessageBoxFixture::SetUp();
         modal_show::setDriver([this](QDialog& window) {
             opened << window.objectName();
             if (onWindow)
@@ -64,8 +59,7 @@ protected:
         cheque_list::setReload({});
         colour_dialog::setResponder({});
         modal_show::setDriver({});
-        message_box::setResponder({});
-        ProgramFolderFixture::TearDown();
+        MessageBoxFixture::TearDown();
     }
 
     template <class Control>
@@ -151,16 +145,7 @@ protected:
     {
         return column(file, query, field, values).value(0);
     }
-    QStringList messages() const
-    {
-        QStringList texts;
-        for (const message_box::Shown& shown : shownBoxes)
-            texts << shown.text;
-        return texts;
-    }
 
-    QList<message_box::Shown> shownBoxes;
-    int answer = message_box::Ok;
     QStringList opened;                          // object names of the modal windows, in order
     std::function<void(QDialog&)> onWindow;      // works each modal window; none leaves it to close
     std::optional<quint32> chosenColour;         // the chooser's answer; none is a cancel

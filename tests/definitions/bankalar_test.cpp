@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-#include "ProgramFolderFixture.h"
+#include "MessageBoxFixture.h"
 #include "access/Connection.h"
 #include "access/DataError.h"
 #include "access/Recordset.h"
@@ -36,24 +36,14 @@ struct StoredBank {
     qsizetype logoBytes;
 };
 
-class BankWindowTest : public ProgramFolderFixture {
+class BankWindowTest : public MessageBoxFixture {
 protected:
-    void SetUp() override
-    {
-        ProgramFolderFixture::SetUp();
-        message_box::setResponder([this](const message_box::Shown& shown) {
-            shownBoxes.append(shown);
-            return answer;
-        });
-    }
-
     void TearDown() override
     {
         unloadForm<bankalar>();
         unloadForm<tanimsecfrm>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        message_box::setResponder({});
-        ProgramFolderFixture::TearDown();
+        MessageBoxFixture::TearDown();
     }
 
     // The bank window as the chooser leaves it: loaded, its list filled.
@@ -108,9 +98,6 @@ protected:
                            rows.Bytes("banka_logo").size()});
         return result;
     }
-
-    QList<message_box::Shown> shownBoxes;
-    int answer = message_box::Ok;
 };
 
 TEST_F(BankWindowTest, ListsEveryBankInNameOrderWithItsTag)

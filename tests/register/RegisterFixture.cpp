@@ -17,22 +17,15 @@
 
 void RegisterFixture::SetUp()
 {
-    ProgramFolderFixture::SetUp();
-    message_box::setResponder([this](const message_box::Shown& box) {
-        shown.push_back(box);
-        if (whileShown)
-            whileShown(box);
-        return answer;
-    });
+    MessageBoxFixture::SetUp();
     program_end::setHandler([this] { ++endsAsked; });
 }
 
 void RegisterFixture::TearDown()
 {
     unloadAll();
-    message_box::setResponder({});
     program_end::setHandler({});
-    ProgramFolderFixture::TearDown();
+    MessageBoxFixture::TearDown();
 }
 
 void RegisterFixture::unloadAll()
@@ -64,12 +57,4 @@ QString RegisterFixture::addCheque(const Cheque& cheque)
 QString RegisterFixture::dayText(int daysFromToday)
 {
     return conversions::dateText(QDate::currentDate().addDays(daysFromToday));
-}
-
-QStringList RegisterFixture::shownTexts() const
-{
-    QStringList texts;
-    for (const message_box::Shown& box : shown)
-        texts << box.text;
-    return texts;
 }

@@ -4,12 +4,9 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <ostream>
-#include <vector>
 
-#include "ProgramFolderFixture.h"
-#include "ui/MessageBox.h"
+#include "MessageBoxFixture.h"
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {
@@ -19,7 +16,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 // A program folder of its own for each test, every message box answered and
 // recorded, the program's end recorded instead of done, and every window of
 // the register discarded afterwards (windows are process-wide singletons).
-class RegisterFixture : public ProgramFolderFixture {
+class RegisterFixture : public MessageBoxFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -38,13 +35,7 @@ protected:
     QString addCheque(const Cheque& cheque);
     static QString dayText(int daysFromToday);
 
-    // Every message box shown so far, and the answer the next ones get.
-    std::vector<message_box::Shown> shown;
-    int answer = message_box::Ok;
-    // Runs inside a message box before it is answered (the box "is up").
-    std::function<void(const message_box::Shown&)> whileShown;
-    int endsAsked = 0;
+    int endsAsked = 0;  // how often the program asked to end
 
-    QStringList shownTexts() const;
     static void unloadAll();
 };

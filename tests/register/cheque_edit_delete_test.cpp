@@ -80,7 +80,7 @@ TEST_F(ChequeEditDeleteTest, EditOpensTheChequeAfterItsUserConfirmedAndRewritesT
     };
     main.Button5->click();
 
-    EXPECT_TRUE(shown.empty()) << shownTexts().join(" | ").toStdString();
+    EXPECT_TRUE(shownBoxes.isEmpty()) << messages().join(" | ").toStdString();
     // One confirmation, before the window opened; none when saving.
     EXPECT_EQ(opened, (QStringList{"guvenlikgecidi", "cek_aliyorum"}));
     EXPECT_EQ(confirmedLabel, "ZEYNEP");
@@ -139,7 +139,7 @@ TEST_F(ChequeEditDeleteTest, ChequeUnderAnOutdatedUserNameOpensWithTheUserWhoCon
     };
     main.Button5->click();
     EXPECT_EQ(shownUser, "ZEYNEP");
-    EXPECT_TRUE(shown.empty()) << shownTexts().join(" | ").toStdString();
+    EXPECT_TRUE(shownBoxes.isEmpty()) << messages().join(" | ").toStdString();
     EXPECT_EQ(storedFields(id).mid(10), (QStringList{"ZEYNEP", zeynep}));
 }
 
@@ -175,7 +175,7 @@ TEST_F(ChequeEditDeleteTest, DeleteAsksAfterTheConfirmationAndDeletesOnlyOnYes)
     password = "ahmet-1";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        shown.clear();
+        shownBoxes.clear();
         opened.clear();
         answer = c.answer;
         // The detail panel shows another cheque than the one deleted.
@@ -189,11 +189,11 @@ TEST_F(ChequeEditDeleteTest, DeleteAsksAfterTheConfirmationAndDeletesOnlyOnYes)
         main.Button2->click();
 
         EXPECT_EQ(opened, QStringList{"guvenlikgecidi"});
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].text, due + " VADELİ ve 1.250,00 TUTARLI ÇEK SİLİN SİN Mİ?");
-        EXPECT_EQ(shown[0].icon, message_box::Icon::Question);
-        EXPECT_EQ(shown[0].buttons, message_box::Buttons::YesNo);
-        EXPECT_EQ(shown[0].title, "DORAVIST");
+        ASSERT_EQ(shownBoxes.size(), 1);
+        EXPECT_EQ(shownBoxes[0].text, due + " VADELİ ve 1.250,00 TUTARLI ÇEK SİLİN SİN Mİ?");
+        EXPECT_EQ(shownBoxes[0].icon, message_box::Icon::Question);
+        EXPECT_EQ(shownBoxes[0].buttons, message_box::Buttons::YesNo);
+        EXPECT_EQ(shownBoxes[0].title, "DORAVIST");
         EXPECT_EQ(storedFields(id).isEmpty(), c.deleted);
         EXPECT_EQ(rowOfTag(main.ListView1, id) == 0, c.deleted);
         EXPECT_EQ(main.Picture5->isVisible(), !c.deleted);
@@ -226,14 +226,14 @@ TEST_F(ChequeEditDeleteTest, NeitherActionGoesOnWithoutTheRecordingUsersConfirma
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " " + c.typed.toStdString());
-        shown.clear();
+        shownBoxes.clear();
         opened.clear();
         password = c.typed;
         answer = message_box::Yes;
         selectTag(main, c.cheque);
         main.findChild<QPushButton*>(c.button)->click();
         EXPECT_EQ(opened, c.opened);
-        EXPECT_EQ(shownTexts(), c.messages);
+        EXPECT_EQ(messages(), c.messages);
         EXPECT_EQ(chequeCount(), 2);
     }
 }
@@ -255,7 +255,7 @@ TEST_F(ChequeEditDeleteTest, WithoutASelectedRowNothingHappens)
     main.ListView1->clearSelection();
     pressAll();  // rows, none selected
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(shownBoxes.isEmpty());
     EXPECT_EQ(chequeCount(), 1);
 }
 

@@ -160,7 +160,7 @@ TEST_F(ChequeEntryTest, ReceivedChequeIsRecordedFromTheMainWindow)
     };
     main.Button1->click();
 
-    EXPECT_TRUE(shown.empty()) << shownTexts().join(" | ").toStdString();
+    EXPECT_TRUE(shownBoxes.isEmpty()) << messages().join(" | ").toStdString();
     EXPECT_EQ(opened, (QStringList{"cek_kayit_sec", "cek_aliyorum", "guvenlikgecidi"}));
     EXPECT_EQ(confirmedLabel, "ZEYNEP");
     EXPECT_FALSE(formLoaded<cek_aliyorum>());
@@ -217,7 +217,7 @@ TEST_F(ChequeEntryTest, ChecksRunInTheirFixedOrderAndOnlyTheFirstFailureIsReport
     password = "ahmet-1";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString() + " / " + c.focus);
-        shown.clear();
+        shownBoxes.clear();
         bool focusOnNamedBox = false;
         bool openAfter = false;
         inNewCheque(0, [&](cek_aliyorum& w) {
@@ -232,11 +232,11 @@ TEST_F(ChequeEntryTest, ChecksRunInTheirFixedOrderAndOnlyTheFirstFailureIsReport
             focusOnNamedBox = focused && (focused == named || named->isAncestorOf(focused));
             openAfter = formLoaded<cek_aliyorum>() && w.isVisible();
         });
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].text, c.message);
-        EXPECT_EQ(shown[0].icon, message_box::Icon::Information);
-        EXPECT_EQ(shown[0].buttons, message_box::Buttons::Ok);
-        EXPECT_EQ(shown[0].title, "DORAVIST");
+        ASSERT_EQ(shownBoxes.size(), 1);
+        EXPECT_EQ(shownBoxes[0].text, c.message);
+        EXPECT_EQ(shownBoxes[0].icon, message_box::Icon::Information);
+        EXPECT_EQ(shownBoxes[0].buttons, message_box::Buttons::Ok);
+        EXPECT_EQ(shownBoxes[0].title, "DORAVIST");
         EXPECT_TRUE(focusOnNamedBox);
         EXPECT_TRUE(openAfter);
         EXPECT_EQ(confirmations, 0);
@@ -258,7 +258,7 @@ TEST_F(ChequeEntryTest, RefusedOrCancelledConfirmationStoresNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        shown.clear();
+        shownBoxes.clear();
         password = c.typed;
         QString holderAfter;
         bool openAfter = false;
@@ -271,7 +271,7 @@ TEST_F(ChequeEntryTest, RefusedOrCancelledConfirmationStoresNothing)
             w.Button4->click();
         });
         EXPECT_EQ(module_ana::GECIT_SONUCU, c.result);
-        EXPECT_EQ(shownTexts(), c.messages);
+        EXPECT_EQ(messages(), c.messages);
         EXPECT_TRUE(openAfter);
         EXPECT_EQ(holderAfter, "ali veli");
         EXPECT_EQ(chequeCount(), 0);
@@ -291,8 +291,8 @@ TEST_F(ChequeEntryTest, AFailureAfterTheRowIsWrittenIsShownAndTheWindowClosesSoT
         w.Button2->click();
         openAfterFirstSave = formLoaded<cek_aliyorum>();
     });
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].icon, message_box::Icon::Critical);
+    ASSERT_EQ(shownBoxes.size(), 1);
+    EXPECT_EQ(shownBoxes[0].icon, message_box::Icon::Critical);
     EXPECT_FALSE(openAfterFirstSave);
     EXPECT_EQ(chequeCount(), 1);
     EXPECT_EQ(storedFields(lastChequeId()).value(7), "YENİ ŞUBE");
@@ -347,7 +347,7 @@ TEST_F(ChequeEntryTest, BranchDeleteRemovesTheNameAtOnceAndEmptiesTheBox)
         EXPECT_EQ(entries(w.Combo3), QStringList{"MERKEZ"});
         w.Button4->click();
     });
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(shownBoxes.isEmpty());
     EXPECT_EQ(column("tanimlar.mdb", "select * from SUBELER", "sube_ad"), QStringList{"MERKEZ"});
     EXPECT_EQ(module_ana::SUBE_ADLARI.mid(0, module_ana::SUBE_SAYISI), QStringList{"MERKEZ"});
 }
@@ -368,7 +368,7 @@ TEST_F(ChequeEntryTest, NewUserButtonRefillsTheUserBoxWithNothingChosen)
         w.Button2->click();
         w.Button4->click();
     });
-    EXPECT_EQ(shownTexts(), QStringList{"YETKİLİ SEÇMEDİNİZ"});
+    EXPECT_EQ(messages(), QStringList{"YETKİLİ SEÇMEDİNİZ"});
     EXPECT_EQ(opened, (QStringList{"cek_aliyorum", "yeni_user"}));
     EXPECT_EQ(chequeCount(), 0);
 }

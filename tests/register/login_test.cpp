@@ -66,13 +66,13 @@ TEST_F(LoginTest, OnlyTheExactPasswordLogsIn)
         {"abc", true, {}},
     };
     for (const Case& c : cases) {
-        shown.clear();
+        shownBoxes.clear();
         typeAndLogIn(c.typed);
-        EXPECT_EQ(shownTexts(), c.messages) << c.typed.toStdString();
+        EXPECT_EQ(messages(), c.messages) << c.typed.toStdString();
         EXPECT_EQ(form<cek_ana>().isVisible(), c.loggedIn) << c.typed.toStdString();
         if (!c.messages.isEmpty()) {
-            EXPECT_EQ(shown.back().icon, message_box::Icon::Critical);
-            EXPECT_EQ(shown.back().title, "DORAVIST");
+            EXPECT_EQ(shownBoxes.back().icon, message_box::Icon::Critical);
+            EXPECT_EQ(shownBoxes.back().title, "DORAVIST");
             EXPECT_EQ(form<Guvenlik_Frm>().Text1->text(), "");
         }
     }
@@ -84,7 +84,7 @@ TEST_F(LoginTest, TheDeliveredPasswordLogsInAfterManyFailures)
 {
     for (int attempt = 0; attempt < 10; ++attempt)
         typeAndLogIn("yanlış");
-    EXPECT_EQ(shown.size(), 10u);
+    EXPECT_EQ(shownBoxes.size(), 10);
     typeAndLogIn("947");
     EXPECT_TRUE(form<cek_ana>().isVisible());
 }
@@ -127,9 +127,9 @@ TEST_F(LoginTest, SifreDegisRefusesBlankAndDifferentPasswords)
         {"abc", "abc", 1, {}},
     };
     for (const Case& c : cases) {
-        shown.clear();
+        shownBoxes.clear();
         EXPECT_EQ(Guvenlik_Frm::Sifre_Degis(c.first, c.second), c.result);
-        EXPECT_EQ(shownTexts(), c.messages);
+        EXPECT_EQ(messages(), c.messages);
     }
     EXPECT_EQ(Guvenlik_Frm::Giris_Kontrol("abc"), 1);
 }
@@ -154,14 +154,14 @@ TEST_F(LoginTest, PasswordChangeChecksInOrder)
     };
     for (const Case& c : cases) {
         login_data::storePassword("947");
-        shown.clear();
+        shownBoxes.clear();
         SifreDegis& window = form<SifreDegis>();
         window.Text1->setText(c.current);
         window.Text2->setText(c.fresh);
         window.Text3->setText(c.repeated);
         window.Button1->click();
-        ASSERT_EQ(shownTexts(), QStringList{c.message}) << c.fresh.toStdString();
-        EXPECT_EQ(shown.back().icon, message_box::Icon::Information);
+        ASSERT_EQ(messages(), QStringList{c.message}) << c.fresh.toStdString();
+        EXPECT_EQ(shownBoxes.back().icon, message_box::Icon::Information);
         const bool changed = c.message == "ŞİRENİZ DEĞİŞTİRİLDİ!";
         // A refused change keeps the window and its texts; a change closes it.
         EXPECT_EQ(formLoaded<SifreDegis>(), !changed);
@@ -206,7 +206,7 @@ TEST_F(LoginTest, AMissingOrDamagedLoginFileStopsTheStartBeforeAnyRestore)
     };
     const Case cases[] = {{"parola.mdb", false}, {"user.mdb", false}, {"user.mdb", true}, {"parola.mdb", true}};
     for (const Case& c : cases) {
-        shown.clear();
+        shownBoxes.clear();
         ASSERT_TRUE(QFile::remove(file("CEKLER.mdb")));
         QFile::remove(file(c.file));
         if (c.damaged) {
@@ -215,9 +215,10 @@ TEST_F(LoginTest, AMissingOrDamagedLoginFileStopsTheStartBeforeAnyRestore)
             damaged.write("this is no database file at all, just some text of the wrong kind");
         }
         EXPECT_FALSE(startup::start());
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_TRUE(shown.front().text.startsWith("DORAVIST BAŞLATILAMADI.")) << shown.front().text.toStdString();
-        EXPECT_EQ(shown.front().icon, message_box::Icon::Critical);
+        ASSERT_EQ(shownBoxes.size(), 1);
+        EXPECT_TRUE(shownBoxes.front().text.startsWith("DORAVIST BAŞLATILAMADI."))
+            << shownBoxes.front().text.toStdString();
+        EXPECT_EQ(shownBoxes.front().icon, message_box::Icon::Critical);
         EXPECT_FALSE(QFile::exists(file("CEKLER.mdb"))) << "restored although the start stopped";
         EXPECT_FALSE(formLoaded<Guvenlik_Frm>());
         EXPECT_FALSE(formLoaded<cek_ana>());

@@ -95,11 +95,11 @@ TEST_F(MainWindowTest, StartUpAsksAboutDueChequesBeforeTheLoginWindowShows)
 
     ASSERT_TRUE(startup::start());
 
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, kQuestionHead + "\rKESTİĞİMİZ ÇEKLER: 2\rALDIĞIMIZ ÇEKLER :1");
-    EXPECT_EQ(shown[0].icon, message_box::Icon::Information);
-    EXPECT_EQ(shown[0].buttons, message_box::Buttons::YesNo);
-    EXPECT_EQ(shown[0].title, "DORAVIST");
+    ASSERT_EQ(shownBoxes.size(), 1);
+    EXPECT_EQ(shownBoxes[0].text, kQuestionHead + "\rKESTİĞİMİZ ÇEKLER: 2\rALDIĞIMIZ ÇEKLER :1");
+    EXPECT_EQ(shownBoxes[0].icon, message_box::Icon::Information);
+    EXPECT_EQ(shownBoxes[0].buttons, message_box::Buttons::YesNo);
+    EXPECT_EQ(shownBoxes[0].title, "DORAVIST");
     EXPECT_FALSE(loginVisibleAtQuestion);
     EXPECT_EQ(dueWindowDirection, "ALDIĞIMIZ ÇEKLER");
     EXPECT_EQ(dueWindowCount, "1");
@@ -121,7 +121,7 @@ TEST_F(MainWindowTest, NoQuestionWithoutDueRemindedCheques)
     addCheque({.due = dayText(4)});
     addCheque({.due = dayText(1), .status = "TAHSİL EDİLDİ"});
     ASSERT_TRUE(startup::start());
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(shownBoxes.isEmpty());
     EXPECT_TRUE(form<Guvenlik_Frm>().isVisible());
 }
 
@@ -130,8 +130,8 @@ TEST_F(MainWindowTest, OnlyIssuedDueAsksAndNoKeepsTheDueWindowHidden)
     addCheque({.direction = 1, .due = dayText(2)});
     answer = message_box::No;
     ASSERT_TRUE(startup::start());
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].text.endsWith("\rKESTİĞİMİZ ÇEKLER: 1\rALDIĞIMIZ ÇEKLER :0"));
+    ASSERT_EQ(shownBoxes.size(), 1);
+    EXPECT_TRUE(shownBoxes[0].text.endsWith("\rKESTİĞİMİZ ÇEKLER: 1\rALDIĞIMIZ ÇEKLER :0"));
     EXPECT_FALSE(form<bugunku_cekler>().isVisible());
     // It holds the issued cheques of the second call.
     EXPECT_EQ(form<bugunku_cekler>().Label6->text(), "1");
@@ -336,9 +336,9 @@ TEST_F(MainWindowTest, BackupStartsTheBackupProgramWithoutASecret)
 {
     cek_ana& window = form<cek_ana>();
     window.YEDEK_AL();
-    EXPECT_EQ(shownTexts(), QStringList{"YEDEKLEME ÜNİTESİNE ULAŞILAMIYOR.."});
+    EXPECT_EQ(messages(), QStringList{"YEDEKLEME ÜNİTESİNE ULAŞILAMIYOR.."});
 
-    shown.clear();
+    shownBoxes.clear();
     const QString record = file("yedekle-cagrildi.txt");
     QFile program(file("yedekle"));
     ASSERT_TRUE(program.open(QIODevice::WriteOnly));
@@ -346,7 +346,7 @@ TEST_F(MainWindowTest, BackupStartsTheBackupProgramWithoutASecret)
     program.close();
     program.setPermissions(program.permissions() | QFile::ExeOwner);
     window.YEDEK_AL();
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(shownBoxes.isEmpty());
     for (int wait = 0; wait < 100 && !QFile::exists(record); ++wait)
         QThread::msleep(20);
     QFile written(record);
@@ -364,9 +364,9 @@ TEST_F(MainWindowButtonsTest, StatementWithNothingTickedWarnsAndDefinitionsAndFi
 {
     cek_ana& window = form<cek_ana>();
     window.Button7->click();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].title, "UYARI");
-    EXPECT_EQ(shown[0].icon, message_box::Icon::Critical);
+    ASSERT_EQ(shownBoxes.size(), 1);
+    EXPECT_EQ(shownBoxes[0].title, "UYARI");
+    EXPECT_EQ(shownBoxes[0].icon, message_box::Icon::Critical);
 
     const std::pair<QPushButton*, QString> openers[] = {{window.Button3, "tanimsecfrm"}, {window.Button6, "firma_list"}};
     for (const auto& [button, windowName] : openers) {
@@ -416,9 +416,9 @@ TEST_F(RunningWindowTest, ADatabaseFailureIsShownAndTheWindowGoesOn)
     QCoreApplication::sendEvent(&window, &activate);
     ASSERT_TRUE(QFile::rename(file("CEKLER.mdb"), file("CEKLER.kayip")));
     window.tarihboX2->setDate(QDate(2022, 1, 1));
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].text.contains("CEKLER.mdb")) << shown[0].text.toStdString();
-    EXPECT_EQ(shown[0].icon, message_box::Icon::Critical);
+    ASSERT_EQ(shownBoxes.size(), 1);
+    EXPECT_TRUE(shownBoxes[0].text.contains("CEKLER.mdb")) << shownBoxes[0].text.toStdString();
+    EXPECT_EQ(shownBoxes[0].icon, message_box::Icon::Critical);
     EXPECT_EQ(window.ListView1->rowCount(), 0);
     // No file was made in the missing one's place.
     EXPECT_FALSE(QFile::exists(file("CEKLER.mdb")));

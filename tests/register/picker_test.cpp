@@ -128,7 +128,7 @@ TEST_F(PickerTest, ListsTheMatchingFirmsAndTheAccountsOfTheChosenOne)
         picker.Button4->click();
         EXPECT_FALSE(formLoaded<cek_listesine_sec>());
     });
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(shownBoxes.isEmpty());
 }
 
 TEST_F(PickerTest, ChosenAccountIsWrittenIntoTheChequeWindowUntilAWriteFails)
@@ -178,7 +178,7 @@ TEST_F(PickerTest, ChosenAccountIsWrittenIntoTheChequeWindowUntilAWriteFails)
         if (c.written.value(2) == "KADIKÖY")
             EXPECT_EQ(selectedCompletion, "KÖY");
     }
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(shownBoxes.isEmpty());
 }
 
 TEST_F(PickerTest, FirmButtonOpensTheFirmListAndLeavesThePickersListsAlone)

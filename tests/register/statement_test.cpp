@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "ProgramFolderFixture.h"
+#include "MessageBoxFixture.h"
 #include "../foundation/QStringPrinter.h"
 #include "Report.h"
 #include "Runner.h"
@@ -40,27 +40,22 @@ QByteArray fileHash(const QString& path)
 
 }  // namespace
 
-class Statement : public ProgramFolderFixture {
+class Statement : public MessageBoxFixture {
 protected:
     void SetUp() override
     {
-        ProgramFolderFixture::SetUp();
+        MessageBoxFixture::SetUp();
         useTemplateAndUserFolder();
         Fr_raport_module::setLauncher([this](const QString& program, const QStringList& arguments) {
             launches_.append(program + " " + arguments.join(' '));
             return true;
-        });
-        message_box::setResponder([this](const message_box::Shown& shown) {
-            shown_.append(shown);
-            return int(message_box::Ok);
         });
     }
     void TearDown() override
     {
         Fr_raport_module::setLauncher({});
         Fr_raport_module::setSavedReportPath({});
-        message_box::setResponder({});
-        ProgramFolderFixture::TearDown();
+        MessageBoxFixture::TearDown();
     }
 
     void useTemplateAndUserFolder()
@@ -117,7 +112,6 @@ protected:
 
     QString savedReport_;
     QStringList launches_;
-    QList<message_box::Shown> shown_;
 };
 
 TEST_F(Statement, ThreeTickedRowsOfTenFillTheTableSaveTheReportAndStartTheRunner)
@@ -133,7 +127,7 @@ TEST_F(Statement, ThreeTickedRowsOfTenFillTheTableSaveTheReportAndStartTheRunner
     statement::addTickedRows(s, list);
 
     ASSERT_TRUE(statement::printStatement(s));
-    EXPECT_TRUE(shown_.isEmpty());
+    EXPECT_TRUE(shownBoxes.isEmpty());
 
     const QList<QStringList> rows = statementRows();
     ASSERT_EQ(rows.size(), 3);
@@ -197,16 +191,16 @@ TEST_F(Statement, NothingTickedWarnsAndTouchesNoFile)
 {
     const QByteArray before = fileHash(file("FRData.mdb"));
     for (const char* count : {"0", "", "abc", " 0 ", "0.0"}) {
-        shown_.clear();
+        shownBoxes.clear();
         statement::MainWindowState s = state(0);
         s.tickedCount = count;
         s.tickedRows = {chequeRow(1)};
         EXPECT_FALSE(statement::printStatement(s)) << count;
-        ASSERT_EQ(shown_.size(), 1) << count;
-        EXPECT_EQ(shown_[0].title, "UYARI");
-        EXPECT_EQ(shown_[0].icon, message_box::Icon::Critical);
-        EXPECT_EQ(shown_[0].buttons, message_box::Buttons::Ok);
-        EXPECT_EQ(shown_[0].text, statement::kNothingTicked);
+        ASSERT_EQ(shownBoxes.size(), 1) << count;
+        EXPECT_EQ(shownBoxes[0].title, "UYARI");
+        EXPECT_EQ(shownBoxes[0].icon, message_box::Icon::Critical);
+        EXPECT_EQ(shownBoxes[0].buttons, message_box::Buttons::Ok);
+        EXPECT_EQ(shownBoxes[0].text, statement::kNothingTicked);
     }
     EXPECT_EQ(fileHash(file("FRData.mdb")), before);
     EXPECT_FALSE(QFile::exists(savedReport_));
@@ -257,7 +251,7 @@ TEST_F(Statement, WithoutTheStatementFileTheReportIsStillSavedAndStarted)
     EXPECT_FALSE(QFile::exists(file("FRData.mdb")));
     EXPECT_EQ(launches_.size(), 1);
     EXPECT_EQ(savedReport().findObject("Memo7")->property("Text"), "ALDIĞIMIZ ÇEKLER");
-    EXPECT_TRUE(shown_.isEmpty());
+    EXPECT_TRUE(shownBoxes.isEmpty());
 }
 
 TEST_F(Statement, ATemplateLackingABandOrMemoStillGetsTheRest)
@@ -306,7 +300,7 @@ TEST_F(Statement, AReportThatCannotBeWrittenStartsNoRunner)
     statement::printStatement(s);
     EXPECT_EQ(statementRows().size(), 1);
     EXPECT_TRUE(launches_.isEmpty());
-    EXPECT_TRUE(shown_.isEmpty());
+    EXPECT_TRUE(shownBoxes.isEmpty());
 }
 
 TEST_F(Statement, ATableThatCannotBeReplacedGetsNoRowsAndTheRunnerStillStarts)
