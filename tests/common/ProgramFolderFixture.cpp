@@ -4,6 +4,7 @@
 
 #include "access/Connection.h"
 #include "access/Rows.h"
+#include "files/ConnectionStrings.h"
 #include "files/DeliveredDatabases.h"
 #include "files/ProgramFolder.h"
 
@@ -37,4 +38,9 @@ QStringList ProgramFolderFixture::column(const QString& connectionString, const 
     QStringList texts;
     forEachRow(connectionString, statement, values, [&](const Recordset& row) { texts << row.Text(field); });
     return texts;
+}
+
+QString ProgramFolderFixture::readerOf(const QString& file)
+{
+    return connection_strings::reader(u'\\' + file);
 }

@@ -21,6 +21,8 @@ protected:
     // One field of every row a statement gives, as text.
     static QStringList column(const QString& connectionString, const QString& statement, const QString& field,
                               const QVariantList& values = {});
+    // The connection string the windows read a database file of the folder with ("tanimlar.mdb").
+    static QString readerOf(const QString& file);
 
 private:
     QTemporaryDir dir_;

@@ -112,19 +112,12 @@ protected:
             sql("tanimlar.mdb", "insert into SUBELER (sube_ad) values (?)", {name});
         module_ana::SUBELERI_YUKLE();
     }
-    // One column of a query, every row.
-    QStringList column(const QString& file, const QString& query, const QString& field, const QVariantList& values = {})
+    // How many stored branches carry this name.
+    static int branchRows(const QString& name)
     {
-        Connection connection;
-        connection.Open(connection_strings::reader(u'\\' + file));
-        Recordset found;
-        found.Open(query, connection, values);
-        QStringList result;
-        for (; !found.Eof(); found.MoveNext())
-            result << found.Text(field);
-        return result;
+        return int(column(readerOf("tanimlar.mdb"), "select * from SUBELER where sube_ad=?", "sube_ad", {name}).size());
     }
 
 private:
-    QString lastId(const QString& query) { return column("firmalar.mdb", query, "id").value(0); }
+    QString lastId(const QString& query) { return column(readerOf("firmalar.mdb"), query, "id").value(0); }
 };

@@ -134,16 +134,11 @@ protected:
             "values ('0', '01.02.2030', '1.000,00', 'PORTFÖYDE', ?, ?)",
             {userName, userId});
     }
-    // One column of a query, every row.
-    QStringList column(const QString& file, const QString& query, const QString& field, const QVariantList& values = {})
+    // One field of the first row a query gives on a database file of the folder.
+    static QString value(const QString& file, const QString& query, const QString& field,
+                         const QVariantList& values = {})
     {
-        QStringList result;
-        definition_rows::forEach(u'\\' + file, query, values, [&](const Recordset& row) { result << row.Text(field); });
-        return result;
-    }
-    QString value(const QString& file, const QString& query, const QString& field, const QVariantList& values = {})
-    {
-        return column(file, query, field, values).value(0);
+        return column(readerOf(file), query, field, values).value(0);
     }
 
     QStringList opened;                          // object names of the modal windows, in order

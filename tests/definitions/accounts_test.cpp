@@ -47,11 +47,7 @@ protected:
     }
     QStringList stored(const QString& field)
     {
-        return column("firmalar.mdb", "select * from HESAPLAR order by hesap_id", field);
-    }
-    int branchRows(const QString& name)
-    {
-        return int(column("tanimlar.mdb", "select * from SUBELER where sube_ad=?", "sube_ad", {name}).size());
+        return column(readerOf("firmalar.mdb"), "select * from HESAPLAR order by hesap_id", field);
     }
 
     QString firm;
@@ -361,8 +357,7 @@ TEST_F(BranchBoxTest, BranchIsLearntOnlyWhenTheCacheLacksIt)
                                {"", true, ""},                {"", false, ""}};
     for (const Case& c : cases) {
         EXPECT_EQ(module_ana::learnBranch(c.box), c.added) << c.box.toStdString();
-        EXPECT_EQ(column("tanimlar.mdb", "select * from SUBELER where sube_ad=?", "sube_ad", {c.storedAs}).size(), 1)
-            << c.box.toStdString();
+        EXPECT_EQ(branchRows(c.storedAs), 1) << c.box.toStdString();
         EXPECT_TRUE(module_ana::SUBE_ADLARI.mid(0, module_ana::SUBE_SAYISI).contains(c.storedAs))
             << "the cache is reloaded";
     }

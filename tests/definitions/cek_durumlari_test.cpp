@@ -33,7 +33,8 @@ protected:
     }
     std::optional<StoredStatus> stored(const QString& name)
     {
-        const QStringList renk = column("tanimlar.mdb", "select * from CEK_DURUM where durum_ad=?", "durum_renk", {name});
+        const QStringList renk =
+            column(readerOf("tanimlar.mdb"), "select * from CEK_DURUM where durum_ad=?", "durum_renk", {name});
         if (renk.isEmpty())
             return std::nullopt;
         return StoredStatus{renk[0], value("tanimlar.mdb", "select * from CEK_DURUM where durum_ad=?",
@@ -110,7 +111,8 @@ TEST_F(StatusWindowTest, ListsStatusesWithReminderAndNameColour)
         {"SİSTEM RENGİ", "HAYIR", 0x80000008u},
     };
     ASSERT_EQ(statusList()->rowCount(), int(std::size(expected)));
-    const QStringList ids = column("tanimlar.mdb", "select * from CEK_DURUM order by (durum_ad) ASC", "durum_id");
+    const QStringList ids =
+        column(readerOf("tanimlar.mdb"), "select * from CEK_DURUM order by (durum_ad) ASC", "durum_id");
     for (int row = 1; row <= statusList()->rowCount(); ++row) {
         const Row& want = expected[row - 1];
         SCOPED_TRACE(want.name);
@@ -136,7 +138,7 @@ TEST_F(StatusWindowTest, RefusesNamesThatWouldStoreNothing)
         EXPECT_EQ(shownBoxes[0].icon, message_box::Icon::Information);
         EXPECT_TRUE(focusOnName());
     }
-    EXPECT_EQ(column("tanimlar.mdb", "select * from CEK_DURUM", "durum_id").size(), before);
+    EXPECT_EQ(column(readerOf("tanimlar.mdb"), "select * from CEK_DURUM", "durum_id").size(), before);
 }
 
 TEST_F(StatusWindowTest, AddsWithTheSwatchColourAndTheFlag)

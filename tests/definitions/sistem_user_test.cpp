@@ -19,10 +19,13 @@ protected:
         const QString hash = value("tanimlar.mdb", "select user_pass from USERS where user_ad=?", "user_pass", {name});
         return ProcessIsle::SIFRE_DOGRULA(typed, hash);
     }
-    QStringList storedNames() { return column("tanimlar.mdb", "select user_ad from USERS order by user_ad", "user_ad"); }
+    QStringList storedNames()
+    {
+        return column(readerOf("tanimlar.mdb"), "select user_ad from USERS order by user_ad", "user_ad");
+    }
     QStringList chequeUsers()
     {
-        return column("CEKLER.mdb", "select cek_user_ad from CEKLERIM order by cek_id", "cek_user_ad");
+        return column(readerOf("CEKLER.mdb"), "select cek_user_ad from CEKLERIM order by cek_id", "cek_user_ad");
     }
     // Answers the confirmation with `password` and the editor with `save`.
     void answerGateThenEditor(const QString& password, std::function<void(QDialog&)> editor)

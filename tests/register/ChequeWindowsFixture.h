@@ -88,7 +88,7 @@ protected:
     {
         sql("tanimlar.mdb", "insert into USERS (user_ad, user_pass) values (?, ?)",
             {name, ProcessIsle::SIFREYI_KODLA(userPassword, settings::kPasswordKeyWord, 1)});
-        return column("tanimlar.mdb", "select max(user_id) as id from USERS", "id").value(0);
+        return column(readerOf("tanimlar.mdb"), "select max(user_id) as id from USERS", "id").value(0);
     }
     void setBranches(const QStringList& names)
     {
@@ -97,21 +97,13 @@ protected:
             sql("tanimlar.mdb", "insert into SUBELER (sube_ad) values (?)", {name});
         module_ana::SUBELERI_YUKLE();
     }
-    // One column of a query, every row.
-    static QStringList column(const QString& file, const QString& query, const QString& field,
-                              const QVariantList& values = {})
-    {
-        QStringList result;
-        definition_rows::forEach(u'\\' + file, query, values, [&](const Recordset& row) { result << row.Text(field); });
-        return result;
-    }
     static int branchRows(const QString& name)
     {
-        return int(column("tanimlar.mdb", "select * from SUBELER where sube_ad=?", "sube_ad", {name}).size());
+        return int(column(readerOf("tanimlar.mdb"), "select * from SUBELER where sube_ad=?", "sube_ad", {name}).size());
     }
     static int chequeCount()
     {
-        return column("CEKLER.mdb", "select count(*) as n from CEKLERIM", "n").value(0).toInt();
+        return column(readerOf("CEKLER.mdb"), "select count(*) as n from CEKLERIM", "n").value(0).toInt();
     }
     // The twelve stored fields of one cheque, in the order the window writes them.
     static QStringList storedFields(const QString& id)
@@ -128,7 +120,7 @@ protected:
     }
     static QString lastChequeId()
     {
-        return column("CEKLER.mdb", "select max(cek_id) as id from CEKLERIM", "id").value(0);
+        return column(readerOf("CEKLER.mdb"), "select max(cek_id) as id from CEKLERIM", "id").value(0);
     }
 
     // The main window as the login leaves it: created, shown and activated once.

@@ -348,7 +348,7 @@ TEST_F(ChequeEntryTest, BranchDeleteRemovesTheNameAtOnceAndEmptiesTheBox)
         w.Button4->click();
     });
     EXPECT_TRUE(shownBoxes.isEmpty());
-    EXPECT_EQ(column("tanimlar.mdb", "select * from SUBELER", "sube_ad"), QStringList{"MERKEZ"});
+    EXPECT_EQ(column(readerOf("tanimlar.mdb"), "select * from SUBELER", "sube_ad"), QStringList{"MERKEZ"});
     EXPECT_EQ(module_ana::SUBE_ADLARI.mid(0, module_ana::SUBE_SAYISI), QStringList{"MERKEZ"});
 }
 

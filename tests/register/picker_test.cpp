@@ -12,7 +12,7 @@ protected:
     {
         sql("firmalar.mdb", "insert into FIRMALAR (firma_ad, firma_tel, firma_fax, firma_adres) values (?,?,?,?)",
             {name, tel, fax, address});
-        return column("firmalar.mdb", "select max(firma_id) as id from FIRMALAR", "id").value(0);
+        return column(readerOf("firmalar.mdb"), "select max(firma_id) as id from FIRMALAR", "id").value(0);
     }
     QString addAccount(const QString& firmId, const QString& holder, const QString& bank, const QString& branch,
                        const QString& number)
@@ -20,7 +20,7 @@ protected:
         sql("firmalar.mdb",
             "insert into HESAPLAR (firma_id, hesap_sahibi, hesap_banka, hesap_sube, hesap_no) values (?,?,?,?,?)",
             {firmId, holder, bank, branch, number});
-        return column("firmalar.mdb", "select max(hesap_id) as id from HESAPLAR", "id").value(0);
+        return column(readerOf("firmalar.mdb"), "select max(hesap_id) as id from HESAPLAR", "id").value(0);
     }
     // Opens a new cheque window, works the picker from its button with `step`,
     // then lets `after` look at the cheque window.
