@@ -123,22 +123,6 @@ protected:
         return column(readerOf("CEKLER.mdb"), "select max(cek_id) as id from CEKLERIM", "id").value(0);
     }
 
-    // The main window as the login leaves it: created, shown and activated once.
-    static cek_ana& activeMainWindow()
-    {
-        cek_ana& window = form<cek_ana>();
-        window.show();
-        QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(&window, &activate);
-        return window;
-    }
-    static QStringList listedDates(cek_ana& window)
-    {
-        QStringList dates;
-        for (int row = 1; row <= window.ListView1->rowCount(); ++row)
-            dates << window.ListView1->text(row);
-        return dates;
-    }
     static int rowOfTag(ListView* list, const QString& tag)
     {
         for (int row = 1; row <= list->rowCount(); ++row) {

@@ -13,6 +13,7 @@
 #include "firma_list.h"
 #include "formats/Conversions.h"
 #include "tanimsecfrm.h"
+#include "listview/ListView.h"
 #include "ui/Forms.h"
 
 void RegisterFixture::SetUp()
@@ -57,4 +58,21 @@ QString RegisterFixture::addCheque(const Cheque& cheque)
 QString RegisterFixture::dayText(int daysFromToday)
 {
     return conversions::dateText(QDate::currentDate().addDays(daysFromToday));
+}
+
+cek_ana& RegisterFixture::activeMainWindow()
+{
+    cek_ana& window = form<cek_ana>();
+    window.show();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&window, &activate);
+    return window;
+}
+
+QStringList RegisterFixture::listedDates(cek_ana& window)
+{
+    QStringList dates;
+    for (int row = 1; row <= window.ListView1->rowCount(); ++row)
+        dates << window.ListView1->text(row);
+    return dates;
 }

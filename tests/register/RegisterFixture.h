@@ -8,6 +8,8 @@
 
 #include "MessageBoxFixture.h"
 
+class cek_ana;
+
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
@@ -34,6 +36,11 @@ protected:
     // Inserts the cheque into CEKLER.mdb and returns its cek_id.
     QString addCheque(const Cheque& cheque);
     static QString dayText(int daysFromToday);
+
+    // The main window as the login leaves it: created, shown and activated once.
+    static cek_ana& activeMainWindow();
+    // The due dates the main window's list shows, top to bottom.
+    static QStringList listedDates(cek_ana& window);
 
     int endsAsked = 0;  // how often the program asked to end
 

@@ -25,24 +25,6 @@ const QString kQuestionHead = "ÖNÜMÜZDEKİ 3 GÜN İÇİN BEKLEYEN ÇEKLER VA
 
 class MainWindowTest : public RegisterFixture {
 protected:
-    // The main window as the login leaves it: created, shown and activated once.
-    cek_ana& activeMainWindow()
-    {
-        cek_ana& window = form<cek_ana>();
-        window.show();
-        QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(&window, &activate);
-        return window;
-    }
-
-    static QStringList listedDates(cek_ana& window)
-    {
-        QStringList dates;
-        for (int row = 1; row <= window.ListView1->rowCount(); ++row)
-            dates << window.ListView1->text(row);
-        return dates;
-    }
-
     static void pressEnterInSearch(cek_ana& window)
     {
         QWidget* box = window.Text1->activeBox();
