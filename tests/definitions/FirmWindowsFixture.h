@@ -10,6 +10,7 @@
 #include "../foundation/QStringPrinter.h"
 #include "FIRMA_HESAPLARI.h"
 #include "MessageBoxFixture.h"
+#include "WindowDriving.h"
 #include "access/Connection.h"
 #include "access/Recordset.h"
 #include "bankalar.h"
@@ -43,24 +44,13 @@ protected:
         MessageBoxFixture::TearDown();
     }
 
-    // Types each letter as a key press carrying it (Turkish letters included).
-    static void typeInto(QWidget* box, const QString& typed)
-    {
-        for (const QChar letter : typed) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
-            QCoreApplication::sendEvent(box, &press);
-        }
-    }
-
     // Runs `step` once the modal window about to open is showing.
     static void whenShown(std::function<void()> step) { QTimer::singleShot(0, std::move(step)); }
 
     template <class Form, class Control = QWidget>
     Control* control(const char* name)
     {
-        auto* found = form<Form>().template findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return child<Control>(form<Form>(), name);
     }
     template <class Form>
     void click(const char* button)

@@ -8,6 +8,7 @@
 
 #include "../foundation/QStringPrinter.h"
 #include "MessageBoxFixture.h"
+#include "WindowDriving.h"
 #include "cache/module_ana.h"
 #include "cek_durumlari.h"
 #include "core/Rows.h"
@@ -62,13 +63,6 @@ protected:
         MessageBoxFixture::TearDown();
     }
 
-    template <class Control>
-    static Control* child(QWidget& window, const char* name)
-    {
-        auto* found = window.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << window.objectName().toStdString() << "." << name;
-        return found;
-    }
     template <class Form, class Control = QWidget>
     Control* control(const char* name)
     {

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "MessageBoxFixture.h"
+#include "WindowDriving.h"
 #include "access/Connection.h"
 #include "access/DataError.h"
 #include "access/Recordset.h"
@@ -55,9 +56,7 @@ protected:
     template <class Control>
     Control* control(const char* name)
     {
-        auto* found = form<bankalar>().findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return child<Control>(form<bankalar>(), name);
     }
     ListView* list() { return control<ListView>("ListView1"); }
 

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "RegisterFixture.h"
+#include "WindowDriving.h"
 #include "access/Recordset.h"
 #include "cache/module_ana.h"
 #include "cek_ana.h"
@@ -75,14 +76,6 @@ protected:
         RegisterFixture::TearDown();
     }
 
-    template <class Control>
-    static Control* child(QWidget& window, const char* name)
-    {
-        auto* found = window.findChild<Control*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << window.objectName().toStdString() << "." << name;
-        return found;
-    }
-
     // A user stored as the user editor stores one; returns its user_id.
     QString addUser(const QString& name, const QString& userPassword)
     {
@@ -143,14 +136,6 @@ protected:
         window.Combo3->setEditText("");
         window.Text4->setText("TR 55");
         choose(window.Combo4, user);
-    }
-    // Types each letter as a key press carrying it (Turkish letters included).
-    static void typeInto(QWidget* box, const QString& typed)
-    {
-        for (const QChar letter : typed) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
-            QCoreApplication::sendEvent(box, &press);
-        }
     }
     static void choose(QComboBox* box, const QString& entry)
     {
