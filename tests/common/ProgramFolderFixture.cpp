@@ -4,9 +4,12 @@
 
 #include "access/Connection.h"
 #include "access/Rows.h"
+#include "cache/module_ana.h"
 #include "files/ConnectionStrings.h"
 #include "files/DeliveredDatabases.h"
 #include "files/ProgramFolder.h"
+#include "files/Settings.h"
+#include "security/ProcessIsle.h"
 
 void ProgramFolderFixture::SetUp()
 {
@@ -43,4 +46,28 @@ QStringList ProgramFolderFixture::column(const QString& connectionString, const 
 QString ProgramFolderFixture::readerOf(const QString& file)
 {
     return connection_strings::reader(u'\\' + file);
+}
+
+QString ProgramFolderFixture::addUser(const QString& name, const QString& password) const
+{
+    sql(QStringLiteral("tanimlar.mdb"), QStringLiteral("insert into USERS (user_ad, user_pass) values (?, ?)"),
+        {name, ProcessIsle::SIFREYI_KODLA(password, settings::kPasswordKeyWord, 1)});
+    return column(readerOf(QStringLiteral("tanimlar.mdb")), QStringLiteral("select max(user_id) as id from USERS"),
+                  QStringLiteral("id"))
+        .value(0);
+}
+
+void ProgramFolderFixture::setBranches(const QStringList& names) const
+{
+    sql(QStringLiteral("tanimlar.mdb"), QStringLiteral("delete from SUBELER"));
+    for (const QString& name : names)
+        sql(QStringLiteral("tanimlar.mdb"), QStringLiteral("insert into SUBELER (sube_ad) values (?)"), {name});
+    module_ana::SUBELERI_YUKLE();
+}
+
+int ProgramFolderFixture::branchRows(const QString& name)
+{
+    return int(column(readerOf(QStringLiteral("tanimlar.mdb")), QStringLiteral("select * from SUBELER where sube_ad=?"),
+                      QStringLiteral("sube_ad"), {name})
+                   .size());
 }

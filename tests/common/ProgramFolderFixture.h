@@ -24,6 +24,14 @@ protected:
     // The connection string the windows read a database file of the folder with ("tanimlar.mdb").
     static QString readerOf(const QString& file);
 
+    // Test data in tanimlar.mdb, stored as the program stores it.
+    // A user with its password hashed as the user editor hashes it; returns its user_id.
+    QString addUser(const QString& name, const QString& password) const;
+    // Replaces every branch with these and reloads the branch cache.
+    void setBranches(const QStringList& names) const;
+    // How many stored branches carry this name.
+    static int branchRows(const QString& name);
+
 private:
     QTemporaryDir dir_;
 };

@@ -95,18 +95,6 @@ protected:
             {firmId, holder, bank, branch, number});
         return lastId("select max(hesap_id) as id from HESAPLAR");
     }
-    void setBranches(const QStringList& names)
-    {
-        sql("tanimlar.mdb", "delete from SUBELER");
-        for (const QString& name : names)
-            sql("tanimlar.mdb", "insert into SUBELER (sube_ad) values (?)", {name});
-        module_ana::SUBELERI_YUKLE();
-    }
-    // How many stored branches carry this name.
-    static int branchRows(const QString& name)
-    {
-        return int(column(readerOf("tanimlar.mdb"), "select * from SUBELER where sube_ad=?", "sube_ad", {name}).size());
-    }
 
 private:
     QString lastId(const QString& query) { return column(readerOf("firmalar.mdb"), query, "id").value(0); }

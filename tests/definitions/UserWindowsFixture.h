@@ -114,13 +114,6 @@ protected:
         child<QPushButton>(editor, "Button2")->click();
     }
 
-    // A user stored as the editor stores one; returns its user_id.
-    QString addUser(const QString& name, const QString& password)
-    {
-        sql("tanimlar.mdb", "insert into USERS (user_ad, user_pass) values (?, ?)",
-            {name, ProcessIsle::SIFREYI_KODLA(password, settings::kPasswordKeyWord, 1)});
-        return value("tanimlar.mdb", "select max(user_id) as id from USERS", "id");
-    }
     void addCheque(const QString& userId, const QString& userName)
     {
         sql("CEKLER.mdb",

@@ -12,19 +12,12 @@ namespace {
 
 class CacheTest : public ProgramFolderFixture {
 protected:
-    void branches(const QStringList& names)
-    {
-        sql("tanimlar.mdb", "delete from SUBELER");
-        for (const QString& name : names)
-            sql("tanimlar.mdb", "insert into SUBELER (sube_ad) values (?)", {name});
-        SUBELERI_YUKLE();
-    }
     QString complete(QString typed) { return SUBE_TAMAMLA(typed); }
 };
 
 TEST_F(CacheTest, BranchCompletionTakesTheLastMatchInNameOrder)
 {
-    branches({"KARTAL", "KADIKÖY MODA", "KADIKÖY", "ÇANKAYA", "CADDE"});
+    setBranches({"KARTAL", "KADIKÖY MODA", "KADIKÖY", "ÇANKAYA", "CADDE"});
     EXPECT_EQ(SUBE_ADLARI.mid(0, SUBE_SAYISI), (QStringList{"CADDE", "ÇANKAYA", "KADIKÖY", "KADIKÖY MODA", "KARTAL"}));
     const QList<std::pair<QString, QString>> cases = {
         {"kA", "RTAL"},       {"k", "ARTAL"},  {"K", "ARTAL"},        {"kadıköy", " MODA"},
@@ -40,9 +33,9 @@ TEST_F(CacheTest, BranchCompletionTakesTheLastMatchInNameOrder)
 
 TEST_F(CacheTest, AfterTheOnlyBranchIsGoneNothingCompletes)
 {
-    branches({"MERKEZ"});
+    setBranches({"MERKEZ"});
     EXPECT_EQ(complete("m"), "ERKEZ");
-    branches({});
+    setBranches({});
     EXPECT_EQ(SUBE_SAYISI, 0);
     EXPECT_EQ(complete("m"), "");
 }

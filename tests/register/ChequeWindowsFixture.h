@@ -76,24 +76,6 @@ protected:
         RegisterFixture::TearDown();
     }
 
-    // A user stored as the user editor stores one; returns its user_id.
-    QString addUser(const QString& name, const QString& userPassword)
-    {
-        sql("tanimlar.mdb", "insert into USERS (user_ad, user_pass) values (?, ?)",
-            {name, ProcessIsle::SIFREYI_KODLA(userPassword, settings::kPasswordKeyWord, 1)});
-        return column(readerOf("tanimlar.mdb"), "select max(user_id) as id from USERS", "id").value(0);
-    }
-    void setBranches(const QStringList& names)
-    {
-        sql("tanimlar.mdb", "delete from SUBELER");
-        for (const QString& name : names)
-            sql("tanimlar.mdb", "insert into SUBELER (sube_ad) values (?)", {name});
-        module_ana::SUBELERI_YUKLE();
-    }
-    static int branchRows(const QString& name)
-    {
-        return int(column(readerOf("tanimlar.mdb"), "select * from SUBELER where sube_ad=?", "sube_ad", {name}).size());
-    }
     static int chequeCount()
     {
         return column(readerOf("CEKLER.mdb"), "select count(*) as n from CEKLERIM", "n").value(0).toInt();
