@@ -8,9 +8,8 @@
 #include <functional>
 
 #include "../foundation/QStringPrinter.h"
+#include "DefinitionWindowsFixture.h"
 #include "FIRMA_HESAPLARI.h"
-#include "MessageBoxFixture.h"
-#include "WindowDriving.h"
 #include "access/Connection.h"
 #include "access/Recordset.h"
 #include "bankalar.h"
@@ -25,11 +24,11 @@
 
 // A program folder with the firm and account windows driven through their named
 // controls; message boxes are recorded and answered with `answer`.
-class FirmWindowsFixture : public MessageBoxFixture {
+class FirmWindowsFixture : public DefinitionWindowsFixture {
 protected:
     void SetUp() override
     {
-        MessageBoxFixture::SetUp();
+        DefinitionWindowsFixture::SetUp();
         module_ana::SUBELERI_YUKLE();
     }
 
@@ -41,43 +40,24 @@ protected:
         unloadForm<firma_list>();
         unloadForm<bankalar>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MessageBoxFixture::TearDown();
+        DefinitionWindowsFixture::TearDown();
     }
 
     // Runs `step` once the modal window about to open is showing.
     static void whenShown(std::function<void()> step) { QTimer::singleShot(0, std::move(step)); }
 
-    template <class Form, class Control = QWidget>
-    Control* control(const char* name)
-    {
-        return child<Control>(form<Form>(), name);
-    }
-    template <class Form>
-    void click(const char* button)
-    {
-        control<Form, QPushButton>(button)->click();
-    }
     template <class Form>
     QString caption(const char* button)
     {
         return control<Form, QPushButton>(button)->text();
     }
     template <class Form>
-    QStringList rows()
-    {
-        ListView* list = control<Form, ListView>("ListView1");
-        QStringList texts;
-        for (int row = 1; row <= list->rowCount(); ++row)
-            texts << list->text(row);
-        return texts;
-    }
-    template <class Form>
     void selectRow(const QString& text)
     {
-        ListView* list = control<Form, ListView>("ListView1");
-        for (int row = 1; row <= list->rowCount(); ++row) {
-            if (list->text(row) == text)
-                list->setSelected(row, true);
+        ListView* listView = list<Form>();
+        for (int row = 1; row <= listView->rowCount(); ++row) {
+            if (listView->text(row) == text)
+                listView->setSelected(row, true);
         }
     }
 

@@ -7,8 +7,7 @@
 #include <optional>
 
 #include "../foundation/QStringPrinter.h"
-#include "MessageBoxFixture.h"
-#include "WindowDriving.h"
+#include "DefinitionWindowsFixture.h"
 #include "cache/module_ana.h"
 #include "cek_durumlari.h"
 #include "core/Rows.h"
@@ -29,11 +28,11 @@
 // through their named controls. Message boxes are recorded and answered with
 // `answer`; modal windows go to `onWindow` (by object name) instead of showing;
 // the colour chooser answers with `chosenColour`; the main list's reloads are counted.
-class UserWindowsFixture : public MessageBoxFixture {
+class UserWindowsFixture : public DefinitionWindowsFixture {
 protected:
     void SetUp() override
     {
-        MessageBoxFixture::SetUp();
+        DefinitionWindowsFixture::SetUp();
         modal_show::setDriver([this](QDialog& window) {
             opened << window.objectName();
             if (onWindow)
@@ -60,32 +59,9 @@ protected:
         cheque_list::setReload({});
         colour_dialog::setResponder({});
         modal_show::setDriver({});
-        MessageBoxFixture::TearDown();
+        DefinitionWindowsFixture::TearDown();
     }
 
-    template <class Form, class Control = QWidget>
-    Control* control(const char* name)
-    {
-        return child<Control>(form<Form>(), name);
-    }
-    template <class Form>
-    void click(const char* button)
-    {
-        control<Form, QPushButton>(button)->click();
-    }
-    template <class Form>
-    ListView* list()
-    {
-        return control<Form, ListView>("ListView1");
-    }
-    template <class Form>
-    QStringList rows()
-    {
-        QStringList texts;
-        for (int row = 1; row <= list<Form>()->rowCount(); ++row)
-            texts << list<Form>()->text(row);
-        return texts;
-    }
     template <class Form>
     int rowOf(const QString& text)
     {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPushButton>
+#include <QStringList>
+
+#include "MessageBoxFixture.h"
+#include "WindowDriving.h"
+#include "listview/ListView.h"
+#include "ui/Forms.h"
+
+// The definition windows worked through the named controls of their one
+// instance each (form<Form>()), message boxes recorded.
+class DefinitionWindowsFixture : public MessageBoxFixture {
+protected:
+    template <class Form, class Control = QWidget>
+    Control* control(const char* name)
+    {
+        return child<Control>(form<Form>(), name);
+    }
+    template <class Form>
+    void click(const char* button)
+    {
+        control<Form, QPushButton>(button)->click();
+    }
+    template <class Form>
+    ListView* list()
+    {
+        return control<Form, ListView>("ListView1");
+    }
+    // The texts of the window's list, top to bottom.
+    template <class Form>
+    QStringList rows()
+    {
+        QStringList texts;
+        for (int row = 1; row <= list<Form>()->rowCount(); ++row)
+            texts << list<Form>()->text(row);
+        return texts;
+    }
+};
