@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "BenchRows.h"
 #include "access/Connection.h"
 #include "cache/module_ana.h"
 #include "cheques/cek_aliyorum.h"
@@ -26,15 +27,6 @@ constexpr int kCheques = 100000;
 constexpr int kFirms = 5000;
 const QString kEditedId = QStringLiteral("50000");
 
-void fill(Connection& connection, int count, const QString& statement,
-          const std::function<QVariantList(int)>& values)
-{
-    connection.BeginTrans();
-    for (int i = 0; i < count; ++i)
-        connection.Execute(statement, values(i));
-    connection.CommitTrans();
-}
-
 // One program folder with the delivered files, many branches, cheques and firms, made once.
 void prepareFolder()
 {
@@ -44,12 +36,11 @@ void prepareFolder()
         program_folder::setPath(dir.path());
         Connection definitions;
         definitions.Open("DBQ=" + dir.filePath("tanimlar.mdb"));
-        fill(definitions, kBranches, "insert into SUBELER (sube_ad) values (?)",
-             [](int i) { return QVariantList{QStringLiteral("ŞUBE %1 %2").arg(QChar(u'A' + i % 26)).arg(i)}; });
+        insertBranches(definitions, kBranches);
         definitions.Execute("insert into USERS (user_ad, user_pass) values ('AHMET', '')");
         Connection cheques;
         cheques.Open("DBQ=" + dir.filePath("CEKLER.mdb"));
-        fill(cheques, kCheques,
+        fillRows(cheques, kCheques,
              "insert into CEKLERIM (cek_yon, cek_vade, cek_tutar, cek_no, cek_durum, cek_sahibi, cek_banka, cek_sube, "
              "cek_hesapno, cek_aciklama, cek_user_ad, cek_user_id) values ('0', ?, ?, ?, 'PORTFÖYDE', 'ALİ VELİ', "
              "'AKBANK', 'ŞUBE K', ?, '', 'AHMET', '1')",
@@ -60,7 +51,7 @@ void prepareFolder()
              });
         Connection firms;
         firms.Open("DBQ=" + dir.filePath("firmalar.mdb"));
-        fill(firms, kFirms, "insert into FIRMALAR (firma_ad, firma_tel, firma_fax, firma_adres) values (?, '', '', '')",
+        fillRows(firms, kFirms, "insert into FIRMALAR (firma_ad, firma_tel, firma_fax, firma_adres) values (?, '', '', '')",
              [](int i) { return QVariantList{QStringLiteral("FİRMA %1 TİCARET").arg(i)}; });
         module_ana::SUBELERI_YUKLE();
         module_ana::KULLANICILARI_YUKLE();

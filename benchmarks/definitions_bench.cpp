@@ -7,6 +7,7 @@
 
 #include "access/Connection.h"
 #include "bankalar.h"
+#include "BenchRows.h"
 #include "files/DeliveredDatabases.h"
 #include "files/ProgramFolder.h"
 #include "ui/Forms.h"
@@ -25,14 +26,9 @@ void prepareFolder()
         program_folder::setPath(dir.path());
         Connection connection;
         connection.Open("DBQ=" + dir.filePath("tanimlar.mdb"));
-        connection.BeginTrans();
-        for (int i = 0; i < kBranches; ++i)
-            connection.Execute("insert into SUBELER (sube_ad) values (?)",
-                               {QStringLiteral("ŞUBE %1 %2").arg(QChar(u'A' + i % 26)).arg(i)});
-        for (int i = 0; i < kBanks; ++i)
-            connection.Execute("insert into BANKALAR (banka_ad, banka_durum) values (?, '0')",
-                               {QStringLiteral("BANKA %1").arg(i)});
-        connection.CommitTrans();
+        insertBranches(connection, kBranches);
+        fillRows(connection, kBanks, "insert into BANKALAR (banka_ad, banka_durum) values (?, '0')",
+                 [](int i) { return QVariantList{QStringLiteral("BANKA %1").arg(i)}; });
         return true;
     }();
     Q_UNUSED(ready);

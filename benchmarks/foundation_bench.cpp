@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "BenchRows.h"
 #include "access/Connection.h"
 #include "cache/module_ana.h"
 #include "datalayer/database.h"
@@ -22,11 +23,7 @@ QString folderWithBranches()
         program_folder::setPath(dir.path());
         Connection connection;
         connection.Open("DBQ=" + dir.filePath("tanimlar.mdb"));
-        connection.BeginTrans();
-        for (int i = 0; i < kBranches; ++i)
-            connection.Execute("insert into SUBELER (sube_ad) values (?)",
-                               {QStringLiteral("ŞUBE %1 %2").arg(QChar(u'A' + i % 26)).arg(i)});
-        connection.CommitTrans();
+        insertBranches(connection, kBranches);
         return true;
     }();
     Q_UNUSED(ready);
