@@ -14,7 +14,7 @@
 #include "listview/ListView.h"
 #include "sort/Module5.h"
 #include "textbox/Text.h"
-#include "ui/ChequeListReload.h"
+#include "ui/MainListReload.h"
 #include "ui/ColourDialog.h"
 #include "ui/ComboFill.h"
 #include "ui/Forms.h"
@@ -220,7 +220,7 @@ void cek_durumlari::changeSelectedColour()
     statuses::setColour(id, *chosen);
     CEK_DURUMLARINI_YUKLE(false);
     module_ana::DURUMLARI_YUKLE();
-    cheque_list::reload();
+    main_list::reload();
 }
 
 void cek_durumlari::switchSelectedReminder(int button)

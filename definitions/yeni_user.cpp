@@ -12,7 +12,7 @@
 #include "core/Users.h"
 #include "sistem_user.h"
 #include "textbox/Text.h"
-#include "ui/ChequeListReload.h"
+#include "ui/MainListReload.h"
 #include "ui/Decorations.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
@@ -133,7 +133,7 @@ void yeni_user::save()
         return;
     if (duzenle_) {
         users::update(userId_, Text3->text(), Text1->text());
-        cheque_list::reload();
+        main_list::reload();
     } else {
         users::add(Text3->text(), Text1->text());
     }

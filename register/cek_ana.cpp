@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -38,6 +39,7 @@
 #include "ui/DateBox.h"
 #include "ui/Forms.h"
 #include "ui/ImageButton.h"
+#include "ui/MainListReload.h"
 #include "ui/MessageBox.h"
 #include "ui/ModalShow.h"
 #include "ui/Pictures.h"
@@ -90,6 +92,11 @@ cek_ana::cek_ana(QWidget* parent) : QWidget(parent)
     buildDetailPanel();
     placeBars();
     connectHandlers();
+    // The status and user windows rebuild this list after a change it shows.
+    main_list::setReload([window = QPointer<cek_ana>(this)] {
+        if (window)
+            window->CEKLERI_YUKLE();
+    });
     create();
 }
 

@@ -18,7 +18,7 @@
 #include "sistem_user.h"
 #include "tanimsecfrm.h"
 #include "textbox/Text.h"
-#include "ui/ChequeListReload.h"
+#include "ui/MainListReload.h"
 #include "ui/ColourDialog.h"
 #include "ui/Forms.h"
 #include "ui/ModalShow.h"
@@ -42,7 +42,7 @@ protected:
             colourStarts << start;
             return chosenColour;
         });
-        cheque_list::setReload([this] { ++chequeReloads; });
+        main_list::setReload([this] { ++chequeReloads; });
         module_ana::GECIT_SONUCU = 3;
         module_ana::KULLANICILARI_YUKLE();
         module_ana::DURUMLARI_YUKLE();
@@ -56,7 +56,7 @@ protected:
         unloadForm<cek_durumlari>();
         unloadForm<tanimsecfrm>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        cheque_list::setReload({});
+        main_list::setReload({});
         colour_dialog::setResponder({});
         modal_show::setDriver({});
         DefinitionWindowsFixture::TearDown();

@@ -18,6 +18,7 @@
 #include "textbox/Text.h"
 #include "ui/DateBox.h"
 #include "ui/Forms.h"
+#include "ui/MainListReload.h"
 
 namespace {
 
@@ -215,6 +216,21 @@ TEST_F(MainWindowTest, RowsShowTheirCellsTagAndStatusColour)
     EXPECT_EQ(window.CEKIN_DURUM_HATIRLATMA("PORTFÖYDE"), 1.0);
     EXPECT_EQ(window.Label6->text(), "2");
     EXPECT_EQ(window.Label8->text(), "4.350,75 TL");
+}
+
+TEST_F(MainWindowTest, TheDefinitionsWindowsRebuildTheListThroughTheHook)
+{
+    addCheque({.due = "01.02.2022", .status = "KARŞILIKSIZ"});
+    cek_ana& window = activeMainWindow();
+    ASSERT_EQ(window.ListView1->foreColor(1), 255u);
+
+    sql("tanimlar.mdb", "update CEK_DURUM set durum_renk='16711680' where durum_ad='KARŞILIKSIZ'");
+    module_ana::DURUMLARI_YUKLE();
+    main_list::reload();
+    EXPECT_EQ(window.ListView1->foreColor(1), 16711680u);
+
+    unloadAll();
+    main_list::reload();  // no main window any more: nothing happens
 }
 
 TEST_F(MainWindowTest, TickedCountAndTotal)

@@ -5,7 +5,7 @@
 // The definitions windows change what the main cheque list shows (a status colour,
 // a user's name) but sit below the register. The main window hands its list
 // reload here when it is created; they call it after such a change.
-namespace cheque_list {
+namespace main_list {
 
 inline std::function<void()>& reloader()
 {
@@ -25,4 +25,4 @@ inline void reload()
         reloader()();
 }
 
-}  // namespace cheque_list
+}  // namespace main_list
