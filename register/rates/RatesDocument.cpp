@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
 #include <array>
@@ -66,6 +67,23 @@ QString withoutRoot(QString document)
     return document;
 }
 
+// Whether the text begins with a scheme ("file:", "ftp://") rather than a
+// host; "host:8080" is a host and its port.
+bool namesScheme(const QString& address)
+{
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:(?![0-9]+(/|$))"));
+    return scheme.match(address).hasMatch();
+}
+
+// The rates come from a web server only: a file, a resource or another
+// protocol named in the setting would have the window read something else.
+bool isWebAddress(const QUrl& address)
+{
+    const QString scheme = address.scheme();
+    return address.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+           !address.host().isEmpty();
+}
+
 }  // namespace
 
 Cut cutDocument(const QString& document, int mostRows)
@@ -117,16 +135,19 @@ void setServer(const QString& address)
 
 QUrl documentAddress()
 {
-    QString address = server();
+    QString address = server().trimmed();
     while (address.endsWith(u'/'))
         address.chop(1);
-    return QUrl(address + kDocumentPath);
+    if (!namesScheme(address))
+        address.prepend(QStringLiteral("https://"));
+    const QUrl url(address + kDocumentPath);
+    return isWebAddress(url) ? url : QUrl();
 }
 
 std::optional<QString> download(QNetworkAccessManager& network, const QUrl& address,
                                 std::chrono::milliseconds timeout)
 {
-    if (!address.isValid() || address.scheme().isEmpty())
+    if (!isWebAddress(address))
         return std::nullopt;
     QNetworkRequest request(address);
     request.setTransferTimeout(int(timeout.count()));

@@ -40,15 +40,18 @@ Cut cutDocument(const QString& document, int mostRows = INT_MAX);
 QString server();
 // Points the window at another server (tests, or a mirror); empty goes back to the setting.
 void setServer(const QString& address);
-// The server followed by "/kurlar/today.xml".
+// The server followed by "/kurlar/today.xml". A server written without a
+// scheme is reached over https; one with any scheme but http or https gives
+// an empty address, which download() refuses.
 QUrl documentAddress();
 
 inline constexpr std::chrono::milliseconds kTimeout{60000};
 // Larger than any real rates document by far; a server sending more is not one.
 inline constexpr qint64 kLargestDocument = 64 * 1024 * 1024;
 
-// The document as text, or nothing on any failure: no connection, an error
-// status, the time-out, a document over kLargestDocument. Blocks (keeping the
+// The document as text, or nothing on any failure: an address that is not
+// http or https, no connection, an error status, the time-out, a document over
+// kLargestDocument. Blocks (keeping the
 // windows painted, but taking no input) until the answer or the time-out.
 std::optional<QString> download(QNetworkAccessManager& network, const QUrl& address,
                                 std::chrono::milliseconds timeout = kTimeout);

@@ -3,8 +3,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QDir>
 #include <QNetworkAccessManager>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTcpSocket>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -48,7 +52,8 @@ QStringList names(const rates::Cut& cut)
     return list;
 }
 
-// Answers every request with one document, or never answers.
+// Answers every request with one document, or never answers; or sends every
+// request elsewhere (a redirect to `location`).
 class TinyHttpServer {
 public:
     explicit TinyHttpServer(QByteArray body, bool answers = true) : body_(std::move(body)), answers_(answers)
@@ -61,6 +66,7 @@ public:
     }
     QString address() const { return QString("http://127.0.0.1:%1").arg(server_.serverPort()); }
     QByteArray requestLine() const { return request_.left(request_.indexOf("\r\n")); }
+    void redirectTo(const QByteArray& location) { location_ = location; }
 
 private:
     void serve(QTcpSocket* socket)
@@ -68,6 +74,12 @@ private:
         request_ += socket->readAll();
         if (!answers_ || !request_.contains("\r\n\r\n"))
             return;
+        if (!location_.isEmpty()) {
+            socket->write("HTTP/1.1 302 Found\r\nLocation: " + location_ +
+                          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->disconnectFromHost();
+            return;
+        }
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=UTF-8\r\nConnection: close\r\n"
                       "Content-Length: " + QByteArray::number(body_.size()) + "\r\n\r\n");
         socket->write(body_);
@@ -78,14 +90,35 @@ private:
     QByteArray body_;
     bool answers_;
     QByteArray request_;
+    QByteArray location_;
 };
 
-class RatesWindow : public ::testing::Test {
+// The user's settings kept in a folder of the test's own, so that the rates
+// server setting can be written without touching the real one.
+class RatesSetting : public ::testing::Test {
+protected:
+    void SetUp() override { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path()); }
+    void TearDown() override
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+    static void setServerSetting(const QString& address)
+    {
+        QSettings(QStringLiteral("Doravist"), QStringLiteral("Doravist")).setValue("kurlar/sunucu", address);
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+
+class RatesWindow : public RatesSetting {
 protected:
     void TearDown() override
     {
         unloadForm<Kurbigileri>();
         rates::setServer({});
+        RatesSetting::TearDown();
     }
     const QList<DrawingArea::Printed>& printed() { return form<Kurbigileri>().Picture1().printed(); }
 };
@@ -202,6 +235,53 @@ TEST_F(RatesWindow, DrawsTheHeadersAndOneLinePerCurrency)
             if (row == 1)
                 EXPECT_EQ(value.text, usd[i]);
         }
+    }
+}
+
+TEST_F(RatesSetting, OnlyHttpAndHttpsAddressesAreFetchedAndNoSchemeMeansHttps)
+{
+    const struct {
+        const char* setting;
+        const char* address;  // empty: nothing is fetched
+    } cases[] = {
+        {"", "https://www.tcmb.gov.tr/kurlar/today.xml"},
+        {"https://www.tcmb.gov.tr", "https://www.tcmb.gov.tr/kurlar/today.xml"},
+        {" http://127.0.0.1:8080/ ", "http://127.0.0.1:8080/kurlar/today.xml"},
+        {"HTTPS://Kur.Example.com", "https://kur.example.com/kurlar/today.xml"},
+        {"www.tcmb.gov.tr", "https://www.tcmb.gov.tr/kurlar/today.xml"},
+        {"kur.example.com:8443", "https://kur.example.com:8443/kurlar/today.xml"},
+        {"127.0.0.1:8080/ayna", "https://127.0.0.1:8080/ayna/kurlar/today.xml"},
+        {"file:///etc", ""},
+        {"file:/etc", ""},
+        {"FILE:/etc", ""},
+        {"ftp://kur.example.com", ""},
+        {"data:text/xml,<Currency>", ""},
+        {"qrc:/kurlar", ""},
+        {"https://", ""},
+        {"http:kur.example.com", ""},
+    };
+    for (const auto& c : cases) {
+        setServerSetting(QString::fromUtf8(c.setting));
+        EXPECT_EQ(rates::documentAddress().toString(), QString::fromUtf8(c.address)) << c.setting;
+    }
+}
+
+TEST_F(RatesWindow, NoLocalFileIsReadWhateverTheSettingSays)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("kurlar"));
+    QFile file(folder.filePath("kurlar/today.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(kSample.toUtf8());
+    file.close();
+
+    TinyHttpServer redirecting(kSample.toUtf8());
+    redirecting.redirectTo(QUrl::fromLocalFile(file.fileName()).toEncoded());
+    for (const QString& setting :
+         {QUrl::fromLocalFile(folder.path()).toString(), "file:" + folder.path(), redirecting.address()}) {
+        setServerSetting(setting);
+        EXPECT_EQ(printed().size(), 6) << setting.toStdString();  // the headers only, as when a download fails
+        unloadForm<Kurbigileri>();
     }
 }
 
