@@ -153,8 +153,13 @@ void TForm1::FormShow()
 
 void TForm1::placeOnScreen()
 {
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QPoint centred = area.center() - rect().center();
+    // On a screen smaller than the window its top left corner stays in sight.
+    move(std::max(centred.x(), area.left()), std::max(centred.y(), area.top()));
 }
 
 void TForm1::Timer1Timer()

@@ -6,6 +6,7 @@
 #include "windows/ApplicationEvents.h"
 #include "windows/Balloon.h"
 #include "windows/ClickableLabel.h"
+#include "windows/ElidedLabel.h"
 #include "windows/GuidePictures.h"
 
 #include <QGridLayout>
@@ -121,8 +122,10 @@ QWidget* TForm1::createTestTab()
 
     auto* state = named(new QGroupBox(QStringLiteral("     Cihaz Modeli - Bağlantı Durumu   "), tab), "GroupBox2");
     Label9 = label(QStringLiteral("--"), "Label9", state);
-    Label24 = label(QStringLiteral("--"), "Label24", state);
-    Label25 = label(QStringLiteral("--"), "Label25", state);
+    // The device names its model and serial: a long one is cut rather than
+    // widening the window past the screen.
+    Label24 = named(new ElidedLabel(QStringLiteral("--"), state), "Label24");
+    Label25 = named(new ElidedLabel(QStringLiteral("--"), state), "Label25");
     auto* Label22 = label(QStringLiteral("Çağrı sayısı : "), "Label22", state);
     Label5 = label(QStringLiteral("0"), "Label5", state);
     for (QLabel* big : {Label9, Label22, Label5})
@@ -140,8 +143,7 @@ QWidget* TForm1::createTestTab()
     count->addWidget(Label22);
     count->addWidget(Label5);
     auto* stateLayout = new QHBoxLayout(state);
-    stateLayout->addLayout(device);
-    stateLayout->addStretch();
+    stateLayout->addLayout(device, 1);  // the model and serial take the room the count leaves
     stateLayout->addLayout(count);
 
     createGrid();

@@ -1,12 +1,17 @@
 #include "TestWindowFixture.h"
 
+#include "control/SimulatorProtocol.h"
+#include "core/CallRules.h"
 #include "windows/Balloon.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <limits>
@@ -214,4 +219,40 @@ TEST_F(MainWindow, WithoutAControlTheWindowOpensAndSaysSo)
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(memo().last().contains(QStringLiteral("Caller ID denetimi oluşturulamadı")));
     EXPECT_TRUE(pollShows(QStringLiteral("Bağlantı bekleniyor")));
+}
+
+TEST_F(MainWindow, AVeryLongModelAndSerialAreCutAndTheWindowStaysOnTheScreen)
+{
+    ASSERT_TRUE(pollShows(QStringLiteral("Bağlantı bekleniyor")));
+    const QRect screen = form->screen()->availableGeometry();
+    const int width = form->frameGeometry().width();
+    ASSERT_TRUE(screen.contains(form->frameGeometry()));
+
+    const QString model = QStringLiteral("CID-4 ") + QString(3000, u'M');
+    const QString serial = QString(3000, u'7');
+    device->plugIn(model, serial);
+    ASSERT_TRUE(pollShows(QStringLiteral("Cihaz bağlı")));
+    QCoreApplication::processEvents();  // the window fits itself to its contents
+
+    EXPECT_EQ(form->frameGeometry().width(), width);
+    EXPECT_TRUE(screen.contains(form->frameGeometry())) << form->frameGeometry().width();
+    EXPECT_EQ(labelText("Label24"), "Cihaz modeli: " + model);  // all of it kept, though not all shown
+    EXPECT_EQ(labelText("Label25"), "Seri no: " + serial);
+    for (const char* name : {"Label24", "Label25"}) {
+        const QLabel* label = child<QLabel>(name);
+        EXPECT_LE(form->mapFromGlobal(label->mapToGlobal(label->rect().topRight())).x(), form->width()) << name;
+    }
+}
+
+TEST_F(MainWindow, AStartThatFailsGoesToTheErrorLineAndTheWindowOpens)
+{
+    // The device is held by the fixture's window: a second one cannot start it.
+    TForm1 second(SimulatedMirvo::classId());
+    second.show();
+    EXPECT_TRUE(second.isVisible());
+    const QString memoText = second.findChild<QPlainTextEdit*>(QStringLiteral("Memo2"))->toPlainText();
+    const QStringList lines = call_rules::memoLines(memoText);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(isErrorLine(lines.last(), QStringLiteral("Cihaz başka bir uygulama tarafından kullanılıyor (") +
+                                             simulator_protocol::socketPath() + u')'));
 }
