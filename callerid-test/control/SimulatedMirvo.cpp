@@ -8,6 +8,9 @@
 namespace {
 
 constexpr int maximumLevels = 8;
+// No command of the tool comes near this; a client sending a longer line is
+// not the tool and would otherwise make the device hold all it sends.
+constexpr qint64 longestCommandLine = 64 * 1024;
 
 QString argumentsNeeded(const QString& usage)
 {
@@ -39,7 +42,6 @@ bool SimulatedMirvo::isStarted() const
 
 void SimulatedMirvo::Start()
 {
-    failIfAsked(QStringLiteral("start"));
     if (isStarted())
         return;
     // Only one program may talk to the device: a socket that answers belongs
@@ -127,9 +129,9 @@ void SimulatedMirvo::reportLevels(const QStringList& levels)
 
 void SimulatedMirvo::failNext(const QString& operation)
 {
-    static const QSet<QString> known{QStringLiteral("start"), QStringLiteral("devicemodel"),
-                                     QStringLiteral("serial"), QStringLiteral("service"),
-                                     QStringLiteral("property")};
+    // Not Start: it runs once, when the window shows, before the socket exists.
+    static const QSet<QString> known{QStringLiteral("devicemodel"), QStringLiteral("serial"),
+                                     QStringLiteral("service"), QStringLiteral("property")};
     if (!known.contains(operation))
         throw MirvoError(QStringLiteral("Bilinmeyen işlem: %1").arg(operation));
     failing_.insert(operation);
@@ -170,6 +172,7 @@ QByteArray SimulatedMirvo::execute(const QStringList& command)
 void SimulatedMirvo::acceptConnections()
 {
     while (QLocalSocket* client = server_->nextPendingConnection()) {
+        client->setReadBufferSize(longestCommandLine);
         connect(client, &QLocalSocket::readyRead, this, [this, client] { answer(client); });
         connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
     }
@@ -178,7 +181,10 @@ void SimulatedMirvo::acceptConnections()
 void SimulatedMirvo::answer(QLocalSocket* client)
 {
     while (client->canReadLine()) {
-        const QByteArray line = client->readLine();
+        // Reads at most the limit: the size given counts a closing zero byte.
+        const QByteArray line = client->readLine(longestCommandLine + 1);
+        if (!line.endsWith('\n'))
+            return drop(client);
         QByteArray reply;
         try {
             reply = execute(simulator_protocol::decodeCommand(line));
@@ -187,6 +193,17 @@ void SimulatedMirvo::answer(QLocalSocket* client)
         }
         client->write(reply);
     }
+    // A full buffer without a line end holds the start of a line that is too long.
+    if (client->bytesAvailable() >= longestCommandLine)
+        drop(client);
+}
+
+void SimulatedMirvo::drop(QLocalSocket* client)
+{
+    client->disconnect(this);
+    client->write(simulator_protocol::errorReply(
+        QStringLiteral("Komut satırı %1 bayttan uzun; bağlantı kesildi").arg(longestCommandLine)));
+    client->disconnectFromServer();
 }
 
 void SimulatedMirvo::requireStarted() const

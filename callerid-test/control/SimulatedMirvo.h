@@ -32,8 +32,8 @@ public:
     void unplug();
     void ring(const QString& line, const QString& number, const QString& dateTime);
     void reportLevels(const QStringList& levels);  // one to eight texts, passed on as they are
-    // The next call of that operation fails: "start", "devicemodel", "serial",
-    // "service" or "property".
+    // The next call of that operation fails: "devicemodel", "serial", "service"
+    // or "property".
     void failNext(const QString& operation);
 
     int serviceCommandCount() const { return serviceCommands_; }
@@ -45,6 +45,8 @@ public:
 private:
     void acceptConnections();
     void answer(QLocalSocket* client);
+    // Ends the connection of a client that sent a line longer than the device keeps.
+    void drop(QLocalSocket* client);
     void requireStarted() const;
     void requirePluggedIn() const;
     void failIfAsked(const QString& operation);

@@ -4,8 +4,8 @@
 //   mirvo-sim unplug                 pull it out
 //   mirvo-sim call LINE NUMBER [DATE_TIME]   an incoming call (date-time: now)
 //   mirvo-sim signal L1 [L2 ... L8]  signal levels of the lines
-//   mirvo-sim fail OPERATION         the next start, devicemodel, serial,
-//                                    service or property operation fails
+//   mirvo-sim fail OPERATION         the next devicemodel, serial, service
+//                                    or property operation fails
 //   mirvo-sim status                 what the device holds
 //
 // --socket PATH (or $MIRVO_SOCKET) names the device's socket.
@@ -27,7 +27,7 @@ int usage()
                            "  unplug\n"
                            "  call HAT NUMARA [TARİH_SAAT]\n"
                            "  signal SEVİYE1 [SEVİYE2 ... SEVİYE8]\n"
-                           "  fail start|devicemodel|serial|service|property\n"
+                           "  fail devicemodel|serial|service|property\n"
                            "  status\n";
     return 2;
 }
