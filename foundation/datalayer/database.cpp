@@ -166,7 +166,8 @@ void VT_RESIM_KAYDET(const QString& vt_yolu, const QString& tablo, const QString
     Connection connection;
     connection.Open(connection_strings::dataLayer(vt_yolu, VT_SIFRESI));
     Recordset rows;
-    rows.Open(pictureSelect(tablo, anahtar_alani, resim_alani), connection, {anahtar_degeri});
+    rows.Open(pictureSelect(tablo, anahtar_alani, resim_alani), connection, {anahtar_degeri},
+              Recordset::adOpenKeyset, Recordset::adLockOptimistic);
     for (; !rows.Eof(); rows.MoveNext()) {
         rows.SetField(resim_alani, bytes);
         rows.Update();

@@ -179,6 +179,32 @@ TEST_F(DataLayerTest, JpegFailuresSayWhatTheEncoderSaid)
     EXPECT_EQ(failure(image, file("a.jpg")), "");
 }
 
+// A picture store that fails half-way leaves the rows as they were.
+TEST_F(DataLayerTest, RecordSetWritesAreKeptOnlyByClose)
+{
+    const auto write = [&](const QByteArray& bytes, bool close) {
+        Connection connection;
+        connection.Open(connection_strings::dataLayer(tanimlar()));
+        Recordset rows;
+        rows.Open("select banka_logo from BANKALAR where banka_id=?", connection, {"1"}, Recordset::adOpenKeyset,
+                  Recordset::adLockOptimistic);
+        rows.SetField("banka_logo", bytes);
+        rows.Update();
+        if (close)
+            rows.Close();
+    };
+    write("kept", true);
+    write("dropped", false);
+    EXPECT_EQ(read("select * from BANKALAR where banka_id=1", "banka_logo"), QStringList{"kept"});
+
+    Connection connection;
+    connection.Open(connection_strings::dataLayer(tanimlar()));
+    Recordset readOnly;
+    readOnly.Open("select banka_logo from BANKALAR", connection);
+    readOnly.SetField("banka_logo", "x");
+    EXPECT_THROW(readOnly.Update(), DataError);
+}
+
 TEST_F(DataLayerTest, AWrongFieldCountIsRefused)
 {
     ALAN_SAYISI = 0;
@@ -211,6 +237,14 @@ protected:
         ASSERT_EQ(saver.readLine().trimmed(), "ready");
     }
 
+    // Ran through without a failure and without a wrong logo.
+    static void expectSucceeded(QProcess& saver)
+    {
+        ASSERT_TRUE(saver.waitForFinished(kWaitMs));
+        EXPECT_EQ(saver.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(saver.exitCode(), 0) << saver.readAllStandardError().toStdString();
+    }
+
     // A lock on tanimlar.mdb as another copy's write holds it.
     std::unique_ptr<Connection> holdLock(const QString& begin)
     {
@@ -229,6 +263,19 @@ private:
     std::vector<std::unique_ptr<QProcess>> savers_;
 };
 
+TEST_F(OtherCopiesTest, ALogoSaveWaitsWhileAnotherCopyWrites)
+{
+    const QString bank = bankIds().value(0);
+    auto other = holdLock("begin immediate");
+    QProcess& saver = startSaver(bank, 1, Qt::red);
+    waitUntilReady(saver);
+    QThread::msleep(kWhileTheOtherWritesMs);
+    other->Execute("commit");
+    expectSucceeded(saver);
+    EXPECT_TRUE(logo_picture::sameLogo(VT_RESIM_YUKLE(tanimlar(), "BANKALAR", "banka_id", bank, "banka_logo"),
+                                       logo_picture::make(0, Qt::red)));
+}
+
 TEST_F(OtherCopiesTest, ACopyKilledWhileSavingALogoLeavesNothingBehind)
 {
     const QString bank = bankIds().value(0);
@@ -240,6 +287,26 @@ TEST_F(OtherCopiesTest, ACopyKilledWhileSavingALogoLeavesNothingBehind)
     ASSERT_EQ(saver.state(), QProcess::Running) << "the save should still be waiting for the lock";
     saver.kill();
     ASSERT_TRUE(saver.waitForFinished(kWaitMs));
+    EXPECT_EQ(entries(), before);
+}
+
+TEST_F(OtherCopiesTest, TwoCopiesSavingLogosAtOnceEachKeepTheirOwn)
+{
+    constexpr int kRounds = 100;
+    const QStringList banks = bankIds();
+    ASSERT_GE(banks.size(), 2);
+    const QStringList before = entries();
+    const QList<std::pair<QString, QColor>> copies = {{banks[0], QColor(200, 40, 40)}, {banks[1], QColor(40, 40, 200)}};
+    QList<QProcess*> running;
+    for (const auto& [bank, colour] : copies)
+        running << &startSaver(bank, kRounds, colour);
+    for (QProcess* saver : running)
+        expectSucceeded(*saver);
+
+    for (const auto& [bank, colour] : copies) {
+        const QImage stored = VT_RESIM_YUKLE(tanimlar(), "BANKALAR", "banka_id", bank, "banka_logo");
+        EXPECT_TRUE(logo_picture::sameLogo(stored, logo_picture::make(kRounds - 1, colour))) << bank.toStdString();
+    }
     EXPECT_EQ(entries(), before);
 }
 
