@@ -1,6 +1,7 @@
 #include "access/Recordset.h"
 
 #include <QRegularExpression>
+#include <utility>
 #include <sqlite3.h>
 
 #include "access/DataError.h"
@@ -8,10 +9,11 @@
 
 Recordset::~Recordset()
 {
-    Close();
+    finalize();
+    endTransaction(false);
 }
 
-void Recordset::Open(const QString& statement, Connection& connection, const QVariantList& values, int, int)
+void Recordset::Open(const QString& statement, Connection& connection, const QVariantList& values, int, int lockType)
 {
     Close();
     if (!connection.handle())
@@ -19,12 +21,32 @@ void Recordset::Open(const QString& statement, Connection& connection, const QVa
     connection_ = &connection;
     sql_ = statement;
     values_ = values;
-    const int rc = sqlite3_prepare_v2(connection.handle(), statement.toUtf8().constData(), -1, &statement_, nullptr);
+    updatable_ = lockType != adLockReadOnly;
+    // SQLite cannot turn an open read into a write while another copy writes
+    // (each would wait for the other), so it fails at once instead of waiting.
+    // A record set that may write takes the write lock before it reads, where
+    // the wait works, unless its caller holds one already.
+    if (updatable_ && sqlite3_get_autocommit(connection.handle())) {
+        connection.BeginTrans();
+        ownsTransaction_ = true;
+    }
+    try {
+        prepare();
+    } catch (...) {
+        finalize();
+        endTransaction(false);
+        throw;
+    }
+}
+
+void Recordset::prepare()
+{
+    const int rc = sqlite3_prepare_v2(connection_->handle(), sql_.toUtf8().constData(), -1, &statement_, nullptr);
     if (rc != SQLITE_OK) {
         statement_ = nullptr;
-        sqlite_error::raise(connection.handle(), rc, statement, connection.fileName());
+        sqlite_error::raise(connection_->handle(), rc, sql_, connection_->fileName());
     }
-    bindValues(statement_, values);
+    bindValues(statement_, values_);
     const int count = sqlite3_column_count(statement_);
     for (int i = 0; i < count; ++i)
         columns_.insert(QString::fromUtf8(sqlite3_column_name(statement_, i)).toLower(), i);
@@ -49,13 +71,36 @@ void Recordset::MoveNext()
 
 void Recordset::Close()
 {
+    finalize();
+    endTransaction(true);
+    connection_ = nullptr;
+}
+
+void Recordset::finalize()
+{
     if (statement_)
         sqlite3_finalize(statement_);
     statement_ = nullptr;
-    connection_ = nullptr;
     columns_.clear();
     pending_.clear();
     eof_ = true;
+}
+
+void Recordset::endTransaction(bool keep)
+{
+    if (!std::exchange(ownsTransaction_, false))
+        return;
+    if (!keep) {
+        connection_->RollbackTrans();
+        return;
+    }
+    try {
+        connection_->CommitTrans();
+    } catch (...) {
+        connection_->RollbackTrans();
+        connection_ = nullptr;
+        throw;
+    }
 }
 
 int Recordset::column(const QString& name) const
@@ -117,6 +162,8 @@ void Recordset::SetField(const QString& name, const QByteArray& bytes)
 // its position among the rows the same selection gives.
 void Recordset::Update()
 {
+    if (!updatable_)
+        throw DataError(QStringLiteral("BU KAYIT GÜNCELLENEMEZ."), sql_);
     if (pending_.isEmpty())
         return;
     static const QRegularExpression simpleSelect(QStringLiteral(R"(^\s*select\s+.+?\s+from\s+(\w+)(.*)$)"),

@@ -10,12 +10,17 @@
 struct sqlite3_stmt;
 
 // The rows of one statement, read forwards one at a time. Fields are found by
-// name without regard to case. A field may be given new bytes and the row
-// written back with Update (the bank logos use this).
+// name without regard to case.
+//
+// A record set opened with optimistic locking may give a field new bytes and
+// write the row back with Update (the bank logos use this). It holds the file's
+// write lock from Open on, so that its writes wait for another copy of the
+// program like every other write does; Close keeps what it wrote, and one that
+// is dropped without Close (a failure on the way) keeps none of it.
 class Recordset {
 public:
     enum CursorType { adOpenKeyset = 1 };
-    enum LockType { adLockOptimistic = 3 };
+    enum LockType { adLockReadOnly = 1, adLockOptimistic = 3 };
 
     Recordset() = default;
     ~Recordset();
@@ -23,7 +28,7 @@ public:
     Recordset& operator=(const Recordset&) = delete;
 
     void Open(const QString& statement, Connection& connection, const QVariantList& values = {},
-              int cursorType = adOpenKeyset, int lockType = adLockOptimistic);
+              int cursorType = adOpenKeyset, int lockType = adLockReadOnly);
     bool Eof() const { return eof_; }
     void MoveNext();
     void Close();
@@ -39,6 +44,10 @@ public:
     void Update();
 
 private:
+    void prepare();
+    void finalize();
+    // Gives up the write lock taken at Open, keeping or undoing what was written.
+    void endTransaction(bool keep);
     int column(const QString& name) const;
     [[noreturn]] void fail(const QString&) const;
 
@@ -48,6 +57,8 @@ private:
     QVariantList values_;
     QHash<QString, int> columns_;
     bool eof_ = true;
+    bool updatable_ = false;
+    bool ownsTransaction_ = false;
     int rowIndex_ = 0;
     QHash<int, QByteArray> pending_;
 };

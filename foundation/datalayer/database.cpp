@@ -2,14 +2,13 @@
 
 #include <QFile>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 #include <QTime>
 
 #include "access/Connection.h"
 #include "access/DataError.h"
 #include "access/Recordset.h"
+#include "access/Rows.h"
 #include "files/ConnectionStrings.h"
-#include "files/ProgramFolder.h"
 #include "formats/Conversions.h"
 #include "pictures/Jpeg.h"
 
@@ -60,9 +59,16 @@ QString pictureSelect(const QString& tablo, const QString& anahtar_alani, const 
            anahtar_alani + QStringLiteral("=?");
 }
 
-QString temporaryPicture()
+constexpr int kPictureQuality = 80;
+
+// The status numbers are those the original encoder reported for the same faults.
+constexpr int kGenericError = 1;
+constexpr int kInvalidParameter = 2;
+constexpr int kWin32Error = 7;
+
+[[noreturn]] void encoderFailure(int status)
 {
-    return program_folder::file(QStringLiteral("\\gecici.jpg"));
+    throw DataError(QStringLiteral("Cannot save the image. GDI+ Error:") + QString::number(status));
 }
 
 }  // namespace
@@ -151,22 +157,17 @@ void VT_KAYIT_SIL(const QString& vt_yolu, const QString& tablo, const QString& a
                   {anahtar_degeri}});
 }
 
+// The picture goes from memory into the rows and back: a file in the program
+// folder would be shared by every copy of the program running there.
 void VT_RESIM_KAYDET(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
                      const QString& anahtar_degeri, const QString& resim_alani, const QImage& resim)
 {
-    const QString file = temporaryPicture();
-    const auto removeFile = qScopeGuard([&] { QFile::remove(file); });
-    JPEG_KAYDET(resim, file, 80);
-    QFile picture(file);
-    if (!picture.open(QIODevice::ReadOnly))
-        throw DataError(QStringLiteral("RESİM DOSYASI OKUNAMADI: gecici.jpg"));
-    const QByteArray bytes = picture.readAll();
-    picture.close();
-
+    const QByteArray bytes = jpegBytes(resim, kPictureQuality);
     Connection connection;
     connection.Open(connection_strings::dataLayer(vt_yolu, VT_SIFRESI));
     Recordset rows;
-    rows.Open(pictureSelect(tablo, anahtar_alani, resim_alani), connection, {anahtar_degeri});
+    rows.Open(pictureSelect(tablo, anahtar_alani, resim_alani), connection, {anahtar_degeri},
+              Recordset::adOpenKeyset, Recordset::adLockOptimistic);
     for (; !rows.Eof(); rows.MoveNext()) {
         rows.SetField(resim_alani, bytes);
         rows.Update();
@@ -179,48 +180,27 @@ QImage VT_RESIM_YUKLE(const QString& vt_yolu, const QString& tablo, const QStrin
                       const QString& anahtar_degeri, const QString& resim_alani)
 {
     QByteArray bytes;
-    bool found = false;
-    {
-        Connection connection;
-        connection.Open(connection_strings::dataLayer(vt_yolu, VT_SIFRESI));
-        Recordset rows;
-        rows.Open(pictureSelect(tablo, anahtar_alani, resim_alani), connection, {anahtar_degeri});
-        for (; !rows.Eof(); rows.MoveNext()) {
-            bytes = rows.Bytes(resim_alani);
-            found = true;
-        }
-    }
-    if (!found || bytes.isEmpty())
-        return {};
+    forEachRow(connection_strings::dataLayer(vt_yolu, VT_SIFRESI), pictureSelect(tablo, anahtar_alani, resim_alani),
+               {anahtar_degeri}, [&](const Recordset& row) { bytes = row.Bytes(resim_alani); });
+    return jpeg::decode(bytes);
+}
 
-    const QString file = temporaryPicture();
-    const auto removeFile = qScopeGuard([&] { QFile::remove(file); });
-    QFile picture(file);
-    if (!picture.open(QIODevice::WriteOnly | QIODevice::Truncate) || picture.write(bytes) != bytes.size())
-        throw DataError(QStringLiteral("RESİM DOSYASI YAZILAMADI: gecici.jpg"));
-    picture.close();
-    if (!picture.open(QIODevice::ReadOnly))
-        throw DataError(QStringLiteral("RESİM DOSYASI OKUNAMADI: gecici.jpg"));
-    return jpeg::decode(picture.readAll());
+QByteArray jpegBytes(const QImage& resim, int kalite)
+{
+    if (resim.isNull())
+        encoderFailure(kInvalidParameter);
+    const auto bytes = jpeg::encode(resim, kalite);
+    if (!bytes)
+        encoderFailure(kGenericError);
+    return *bytes;
 }
 
 void JPEG_KAYDET(const QImage& resim, const QString& dosya_yolu, int kalite)
 {
-    // The status numbers are those the original encoder reported for the same faults.
-    constexpr int kInvalidParameter = 2;
-    constexpr int kGenericError = 1;
-    constexpr int kWin32Error = 7;
-    const auto fail = [](int status) {
-        throw DataError(QStringLiteral("Cannot save the image. GDI+ Error:") + QString::number(status));
-    };
-    if (resim.isNull())
-        fail(kInvalidParameter);
-    const auto bytes = jpeg::encode(resim, kalite);
-    if (!bytes)
-        fail(kGenericError);
+    const QByteArray bytes = jpegBytes(resim, kalite);
     QFile file(dosya_yolu);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(*bytes) != bytes->size())
-        fail(kWin32Error);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        encoderFailure(kWin32Error);
 }
 
 QString TURKCE_BUYUK_HARF(QString& yazi)

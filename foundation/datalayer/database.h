@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QVariantList>
@@ -39,6 +40,8 @@ void VT_RESIM_KAYDET(const QString& vt_yolu, const QString& tablo, const QString
 QImage VT_RESIM_YUKLE(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
                       const QString& anahtar_degeri, const QString& resim_alani);
 void JPEG_KAYDET(const QImage& resim, const QString& dosya_yolu, int kalite);
+// The picture as JPEG bytes of quality `kalite`; fails as JPEG_KAYDET does.
+QByteArray jpegBytes(const QImage& resim, int kalite);
 // The text in Turkish upper case; `yazi` keeps the text after the letter replacements.
 QString TURKCE_BUYUK_HARF(QString& yazi);
 QString TURKCE_BUYUK_HARF(const QString& yazi);

@@ -1,5 +1,11 @@
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <memory>
 
 #include "ProgramFolderFixture.h"
 #include "access/Connection.h"
@@ -8,6 +14,8 @@
 #include "datalayer/database.h"
 #include "files/ConnectionStrings.h"
 #include "files/ProgramFolder.h"
+#include "LogoPicture.h"
+#include "QStringPrinter.h"
 
 using namespace database;
 
@@ -32,6 +40,13 @@ protected:
     {
         const QString name = statement.contains("CEKLERIM") ? "\\CEKLER.mdb" : "\\tanimlar.mdb";
         return column(connection_strings::reader(name), statement, field, values);
+    }
+
+    // Every name in the program folder, hidden ones too.
+    QStringList entries() const
+    {
+        return QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                        QDir::Name);
     }
 };
 
@@ -107,22 +122,44 @@ TEST_F(DataLayerTest, UpdateAndDeleteMatchKeysHoldingQuotes)
     EXPECT_EQ(read("select * from CEKLERIM", "cek_sahibi"), QStringList{"ONEIL"});
 }
 
-TEST_F(DataLayerTest, LogoRoundTripLeavesNoTemporaryFile)
+TEST_F(DataLayerTest, LogoRoundTripLeavesTheFolderAsItWas)
 {
     QImage logo(231, 78, QImage::Format_RGB32);
     logo.fill(QColor(200, 30, 30));
-    const QString temporary = file("gecici.jpg");
+    const QStringList before = entries();
 
     VT_RESIM_KAYDET(tanimlar(), "BANKALAR", "banka_id", "1", "banka_logo", logo);
-    EXPECT_FALSE(QFile::exists(temporary));
+    EXPECT_EQ(entries(), before);
     const QImage back = VT_RESIM_YUKLE(tanimlar(), "BANKALAR", "banka_id", "1", "banka_logo");
-    EXPECT_FALSE(QFile::exists(temporary));
+    EXPECT_EQ(entries(), before);
     ASSERT_EQ(back.size(), logo.size());
     EXPECT_NEAR(QColor(back.pixel(100, 40)).red(), 200, 6);
 
     EXPECT_TRUE(VT_RESIM_YUKLE(tanimlar(), "BANKALAR", "banka_id", "4711", "banka_logo").isNull());
     VT_RESIM_KAYDET(tanimlar(), "BANKALAR", "banka_id", "4711", "banka_logo", logo);
-    EXPECT_FALSE(QFile::exists(temporary));
+    EXPECT_EQ(entries(), before);
+}
+
+// A file that happens to sit in the folder under the name a picture could
+// pass through, here a link to a file elsewhere, is never written or removed.
+TEST_F(DataLayerTest, LogosNeverPassThroughAFileInTheFolder)
+{
+    QTemporaryDir elsewhere;
+    const QString precious = QDir(elsewhere.path()).filePath("precious.txt");
+    QFile outside(precious);
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.write("keep me");
+    outside.close();
+    const QString link = file("gecici.jpg");
+    ASSERT_TRUE(QFile::link(precious, link));
+
+    const QImage logo = logo_picture::make(0, Qt::darkGreen);
+    VT_RESIM_KAYDET(tanimlar(), "BANKALAR", "banka_id", "1", "banka_logo", logo);
+    EXPECT_TRUE(logo_picture::sameLogo(VT_RESIM_YUKLE(tanimlar(), "BANKALAR", "banka_id", "1", "banka_logo"), logo));
+
+    ASSERT_TRUE(outside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(outside.readAll(), "keep me");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 TEST_F(DataLayerTest, JpegFailuresSayWhatTheEncoderSaid)
@@ -142,10 +179,135 @@ TEST_F(DataLayerTest, JpegFailuresSayWhatTheEncoderSaid)
     EXPECT_EQ(failure(image, file("a.jpg")), "");
 }
 
+// A picture store that fails half-way leaves the rows as they were.
+TEST_F(DataLayerTest, RecordSetWritesAreKeptOnlyByClose)
+{
+    const auto write = [&](const QByteArray& bytes, bool close) {
+        Connection connection;
+        connection.Open(connection_strings::dataLayer(tanimlar()));
+        Recordset rows;
+        rows.Open("select banka_logo from BANKALAR where banka_id=?", connection, {"1"}, Recordset::adOpenKeyset,
+                  Recordset::adLockOptimistic);
+        rows.SetField("banka_logo", bytes);
+        rows.Update();
+        if (close)
+            rows.Close();
+    };
+    write("kept", true);
+    write("dropped", false);
+    EXPECT_EQ(read("select * from BANKALAR where banka_id=1", "banka_logo"), QStringList{"kept"});
+
+    Connection connection;
+    connection.Open(connection_strings::dataLayer(tanimlar()));
+    Recordset readOnly;
+    readOnly.Open("select banka_logo from BANKALAR", connection);
+    readOnly.SetField("banka_logo", "x");
+    EXPECT_THROW(readOnly.Update(), DataError);
+}
+
 TEST_F(DataLayerTest, AWrongFieldCountIsRefused)
 {
     ALAN_SAYISI = 0;
     EXPECT_THROW(VT_KAYIT_EKLE(cekler(), "CEKLERIM", "", "", ""), DataError);
+}
+
+// Other copies of the program on the same folder: each a real process that
+// saves a bank's logo round after round and checks what it reads back.
+class OtherCopiesTest : public DataLayerTest {
+protected:
+    void TearDown() override
+    {
+        for (const auto& saver : savers_) {
+            saver->kill();
+            saver->waitForFinished();
+        }
+        DataLayerTest::TearDown();
+    }
+
+    QProcess& startSaver(const QString& bank, int rounds, const QColor& colour)
+    {
+        auto& saver = savers_.emplace_back(std::make_unique<QProcess>());
+        saver->start(LOGO_SAVER, {folder(), bank, QString::number(rounds), colour.name()});
+        return *saver;
+    }
+
+    static void waitUntilReady(QProcess& saver)
+    {
+        ASSERT_TRUE(saver.waitForReadyRead(kWaitMs)) << saver.readAllStandardError().toStdString();
+        ASSERT_EQ(saver.readLine().trimmed(), "ready");
+    }
+
+    // Ran through without a failure and without a wrong logo.
+    static void expectSucceeded(QProcess& saver)
+    {
+        ASSERT_TRUE(saver.waitForFinished(kWaitMs));
+        EXPECT_EQ(saver.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(saver.exitCode(), 0) << saver.readAllStandardError().toStdString();
+    }
+
+    // A lock on tanimlar.mdb as another copy's write holds it.
+    std::unique_ptr<Connection> holdLock(const QString& begin)
+    {
+        auto connection = std::make_unique<Connection>();
+        connection->Open(connection_strings::dataLayer(tanimlar()));
+        connection->Execute(begin);
+        return connection;
+    }
+
+    QStringList bankIds() { return read("select * from BANKALAR order by banka_id", "banka_id"); }
+
+    static constexpr int kWaitMs = 60000;
+    static constexpr int kWhileTheOtherWritesMs = 400;
+
+private:
+    std::vector<std::unique_ptr<QProcess>> savers_;
+};
+
+TEST_F(OtherCopiesTest, ALogoSaveWaitsWhileAnotherCopyWrites)
+{
+    const QString bank = bankIds().value(0);
+    auto other = holdLock("begin immediate");
+    QProcess& saver = startSaver(bank, 1, Qt::red);
+    waitUntilReady(saver);
+    QThread::msleep(kWhileTheOtherWritesMs);
+    other->Execute("commit");
+    expectSucceeded(saver);
+    EXPECT_TRUE(logo_picture::sameLogo(VT_RESIM_YUKLE(tanimlar(), "BANKALAR", "banka_id", bank, "banka_logo"),
+                                       logo_picture::make(0, Qt::red)));
+}
+
+TEST_F(OtherCopiesTest, ACopyKilledWhileSavingALogoLeavesNothingBehind)
+{
+    const QString bank = bankIds().value(0);
+    auto other = holdLock("begin exclusive");
+    const QStringList before = entries();
+    QProcess& saver = startSaver(bank, 1, Qt::red);
+    waitUntilReady(saver);
+    QThread::msleep(kWhileTheOtherWritesMs);
+    ASSERT_EQ(saver.state(), QProcess::Running) << "the save should still be waiting for the lock";
+    saver.kill();
+    ASSERT_TRUE(saver.waitForFinished(kWaitMs));
+    EXPECT_EQ(entries(), before);
+}
+
+TEST_F(OtherCopiesTest, TwoCopiesSavingLogosAtOnceEachKeepTheirOwn)
+{
+    constexpr int kRounds = 100;
+    const QStringList banks = bankIds();
+    ASSERT_GE(banks.size(), 2);
+    const QStringList before = entries();
+    const QList<std::pair<QString, QColor>> copies = {{banks[0], QColor(200, 40, 40)}, {banks[1], QColor(40, 40, 200)}};
+    QList<QProcess*> running;
+    for (const auto& [bank, colour] : copies)
+        running << &startSaver(bank, kRounds, colour);
+    for (QProcess* saver : running)
+        expectSucceeded(*saver);
+
+    for (const auto& [bank, colour] : copies) {
+        const QImage stored = VT_RESIM_YUKLE(tanimlar(), "BANKALAR", "banka_id", bank, "banka_logo");
+        EXPECT_TRUE(logo_picture::sameLogo(stored, logo_picture::make(kRounds - 1, colour))) << bank.toStdString();
+    }
+    EXPECT_EQ(entries(), before);
 }
 
 }  // namespace
