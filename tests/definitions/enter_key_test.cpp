@@ -21,8 +21,8 @@ protected:
     }
 
     struct Pressed {
-        QString opened;        // the window that Enter opened (closed again at once), if any
-        bool stillOpen = false;  // the window Enter was pressed in
+        QString opened;          // the window that Enter opened (closed again at once), if any
+        bool stillOpen = false;  // whether the window Enter was pressed in is still open
     };
 
     // Makes `window` active, lets `prepare` put the focus into it and type, then
