@@ -13,6 +13,7 @@
 #include "sort/Module5.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowParts.h"
 #include "yeni_hesapTanimla.h"
 
 FIRMA_HESAPLARI::FIRMA_HESAPLARI(QWidget* parent) : QDialog(parent)
@@ -45,10 +46,10 @@ void FIRMA_HESAPLARI::buildControls()
         ListView1->addColumn(header);
 
     QFrame* Picture2 = firm_controls::panel(QStringLiteral("Picture2"), this);
-    Button2 = firm_controls::button(QStringLiteral("Button2"), QStringLiteral("YENİ HESAP TANIMLA"), Picture2);
-    Button1 = firm_controls::button(QStringLiteral("Button1"), QStringLiteral("BİLGİ DEĞİŞTİR"), Picture2);
-    Button3 = firm_controls::button(QStringLiteral("Button3"), QStringLiteral("HESABI SİL"), Picture2);
-    Button4 = firm_controls::button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), Picture2);
+    Button2 = window_parts::button(QStringLiteral("Button2"), QStringLiteral("YENİ HESAP TANIMLA"), Picture2);
+    Button1 = window_parts::button(QStringLiteral("Button1"), QStringLiteral("BİLGİ DEĞİŞTİR"), Picture2);
+    Button3 = window_parts::button(QStringLiteral("Button3"), QStringLiteral("HESABI SİL"), Picture2);
+    Button4 = window_parts::button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), Picture2);
     auto* buttons = new QHBoxLayout(Picture2);
     for (QPushButton* button : {Button2, Button1, Button3})
         buttons->addWidget(button);

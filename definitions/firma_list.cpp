@@ -13,6 +13,7 @@
 #include "sort/Module5.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
+#include "ui/WindowParts.h"
 #include "yenifirma_ekle.h"
 
 firma_list::firma_list(QWidget* parent) : QDialog(parent)
@@ -32,11 +33,11 @@ void firma_list::buildControls()
     setWindowTitle(QStringLiteral("FİRMA LİSTESİ"));
 
     QFrame* Picture1 = firm_controls::panel(QStringLiteral("Picture1"), this);
-    Button2 = firm_controls::button(QStringLiteral("Button2"), QStringLiteral("YENİ FİRMA EKLE"), Picture1);
-    Button1 = firm_controls::button(QStringLiteral("Button1"), QStringLiteral("BİLGİ DEĞİŞTİR"), Picture1);
-    Button3 = firm_controls::button(QStringLiteral("Button3"), QStringLiteral("FİRMAYI SİL"), Picture1);
-    Button5 = firm_controls::button(QStringLiteral("Button5"), QStringLiteral("FİRMAYA AİT HESAPLAR"), Picture1);
-    Button4 = firm_controls::button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), Picture1);
+    Button2 = window_parts::button(QStringLiteral("Button2"), QStringLiteral("YENİ FİRMA EKLE"), Picture1);
+    Button1 = window_parts::button(QStringLiteral("Button1"), QStringLiteral("BİLGİ DEĞİŞTİR"), Picture1);
+    Button3 = window_parts::button(QStringLiteral("Button3"), QStringLiteral("FİRMAYI SİL"), Picture1);
+    Button5 = window_parts::button(QStringLiteral("Button5"), QStringLiteral("FİRMAYA AİT HESAPLAR"), Picture1);
+    Button4 = window_parts::button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), Picture1);
     auto* buttons = new QVBoxLayout(Picture1);
     for (QPushButton* button : {Button2, Button1, Button3, Button5})
         buttons->addWidget(button);

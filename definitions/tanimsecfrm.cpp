@@ -8,6 +8,7 @@
 #include "cek_durumlari.h"
 #include "sistem_user.h"
 #include "ui/Forms.h"
+#include "ui/WindowParts.h"
 
 tanimsecfrm::tanimsecfrm(QWidget* parent) : QDialog(parent)
 {
@@ -29,8 +30,7 @@ tanimsecfrm::tanimsecfrm(QWidget* parent) : QDialog(parent)
 
 QPushButton* tanimsecfrm::addButton(const QString& name, const QString& caption)
 {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
+    QPushButton* button = window_parts::button(name, caption, this);
     button->setMinimumSize(220, 44);
     layout()->addWidget(button);
     return button;

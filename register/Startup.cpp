@@ -7,11 +7,14 @@
 #include "cek_ana.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
+#include "ui/TurkishLanguage.h"
 
 namespace startup {
 
 bool start()
 {
+    // Before the first window: widgets take the locale when they are built.
+    turkish_language::use();
     try {
         form<Guvenlik_Frm>().show();
         return true;

@@ -1,7 +1,8 @@
 #pragma once
 
-// Doravist's start: the login window loads (and with it the hidden main window,
-// its three-day question and, on Yes, the due-cheque window), then shows.
+// Doravist's start: the program takes up Turkish (its locale and Qt's own texts),
+// then the login window loads (and with it the hidden main window, its three-day
+// question and, on Yes, the due-cheque window), then shows.
 namespace startup {
 
 // False when the start could not go on, for example without parola.mdb or

@@ -1,6 +1,9 @@
 // The program block of Test: the application, its title, its six windows in
 // their order, and the message loop until the main window closes.
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "core/TestSettings.h"
 #include "windows/TestApplication.h"
@@ -19,6 +22,11 @@ int main(int argc, char** argv)
     QFont font = QApplication::font();
     font.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(font);
+    // Qt's own texts (the message boxes' buttons, the boxes' right-click menus) in Turkish.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qt"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     TForm1 Form1;
     // The guide windows belong to the main window, so that they always come

@@ -6,16 +6,9 @@
 #include <QPushButton>
 
 #include "textbox/Text.h"
+#include "ui/WindowParts.h"
 
 namespace firm_controls {
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* made = new QPushButton(caption, parent);
-    made->setObjectName(name);
-    made->setMinimumHeight(34);
-    return made;
-}
 
 QFrame* panel(const QString& name, QWidget* parent)
 {
@@ -29,8 +22,8 @@ QFrame* saveAndClosePanel(QWidget* parent, QPushButton*& Button2, QPushButton*& 
 {
     QFrame* Picture2 = panel(QStringLiteral("Picture2"), parent);
     Picture2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    Button2 = button(QStringLiteral("Button2"), QStringLiteral("KAYDET"), Picture2);
-    Button4 = button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), Picture2);
+    Button2 = window_parts::button(QStringLiteral("Button2"), QStringLiteral("KAYDET"), Picture2);
+    Button4 = window_parts::button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), Picture2);
     auto* buttons = new QHBoxLayout(Picture2);
     buttons->addStretch();
     buttons->addWidget(Button2);

@@ -9,9 +9,9 @@ class QWidget;
 class Text;
 
 // The pieces the firm and account windows are built from, each with its name.
+// Their buttons are window_parts::button, as in every window.
 namespace firm_controls {
 
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent);
 // A framed panel (the windows' picture boxes that only hold other controls).
 QFrame* panel(const QString& name, QWidget* parent);
 // The editors' bottom panel "Picture2" with "KAYDET" (Button2) and "KAPAT" (Button4).

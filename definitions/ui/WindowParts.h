@@ -9,12 +9,12 @@ class QPushButton;
 class QWidget;
 class Text;
 
-// The pieces the user, confirmation and status windows are built from, each
-// with its name.
+// The pieces the definition windows are built from, each with its name, and
+// the one button of every window of the program.
 namespace window_parts {
 
-// A button that Enter never presses: in these windows Enter must not edit,
-// delete or close anything by surprise.
+// A button that Enter never presses: Enter must not save, edit, delete, open or
+// close anything by surprise, wherever the focus is. Space and a click press it.
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent);
 // A panel heading, white on the windows' blue.
 QLabel* heading(const QString& name, const QString& text, QWidget* parent);

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 
 #include "cache/module_ana.h"
@@ -28,6 +29,21 @@ BranchCompletion::BranchCompletion(QComboBox* box) : QObject(box), box_(box)
     connect(box, &QComboBox::editTextChanged, this, &BranchCompletion::textChanged);
     connect(box, &QComboBox::currentIndexChanged, this, [this](int index) { lastIndex_ = index; });
     connect(box, &QComboBox::activated, this, &BranchCompletion::showChosen);
+    box->lineEdit()->installEventFilter(this);
+}
+
+bool BranchCompletion::eventFilter(QObject* watched, QEvent* event)
+{
+    // A line edit drops its selection when its window is activated while it has
+    // no focus. Here the selection is the completion the next letter replaces, and
+    // it is set while the window is still hidden (a cheque opened for change), so
+    // it must outlive the window's showing.
+    QLineEdit* edit = box_->lineEdit();
+    if (watched == edit && event->type() == QEvent::WindowActivate && !edit->hasFocus() && edit->hasSelectedText()) {
+        edit->update();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool BranchCompletion::isChoiceFromList(const QString& text) const

@@ -22,10 +22,15 @@ Shown complete(const QString& boxText);
 // of its text, typed or set by a window, the typed part is shown in Turkish upper
 // case with the rest of a cached name after it, selected and with the caret after
 // the typed part, so the next letter typed replaces it. Choosing an entry from the
-// box's list shows that entry as it is. Lives as long as the box.
+// box's list shows that entry as it is. The selected rest stays while the box
+// waits unfocused, also when its window is shown or activated. Lives as long as
+// the box.
 class BranchCompletion : public QObject {
 public:
     explicit BranchCompletion(QComboBox* box);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void textChanged(const QString& text);

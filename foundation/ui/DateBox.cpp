@@ -1,5 +1,8 @@
 #include "ui/DateBox.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include "formats/Conversions.h"
 
 DateBox::DateBox(QWidget* parent) : QDateEdit(QDate::currentDate(), parent)
@@ -22,4 +25,20 @@ bool DateBox::setValue(const QString& text)
         return false;
     setDate(parsed);
     return true;
+}
+
+void DateBox::keyPressEvent(QKeyEvent* event)
+{
+    // A date edit takes digits only into a selected part. Entered by Tab it selects
+    // the first part itself, but after a click or a caret move only the caret stands
+    // there, and a digit typed then makes no date and is refused without a word.
+    // So a digit typed anywhere but right after the last one selects the caret's part.
+    const bool digit = !event->text().isEmpty() && event->text().front().isDigit();
+    QLineEdit* edit = lineEdit();
+    const bool goesOn = edit->text() == typedText_ && edit->cursorPosition() == typedCaret_;
+    if (digit && !edit->hasSelectedText() && !goesOn)
+        setSelectedSection(currentSection());
+    QDateEdit::keyPressEvent(event);
+    typedText_ = digit ? edit->text() : QString();
+    typedCaret_ = digit ? edit->cursorPosition() : -1;
 }

@@ -27,6 +27,7 @@
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
 #include "ui/ModalShow.h"
+#include "ui/WindowParts.h"
 #include "ui/WindowsColor.h"
 #include "yeni_user.h"
 
@@ -97,9 +98,6 @@ void cek_aliyorum::buildControls()
     window->addWidget(Picture1);
     window->addWidget(Line1);
     window->addWidget(buildButtonPanel());
-    // Enter in a box never presses a button: nothing is saved, closed or opened by surprise.
-    for (QPushButton* each : findChildren<QPushButton*>())
-        each->setAutoDefault(false);
     resize(700, 560);
 }
 
@@ -129,9 +127,9 @@ QFrame* cek_aliyorum::buildInputPanel()
     Label9->setMinimumHeight(36);
     Label9->setStyleSheet(QStringLiteral("font-weight: bold; color: #a00000;"));
 
-    Button3 = button(QStringLiteral("Button3"), QStringLiteral("HESAP SAHİBİNİ LİSTEDEN SEÇ"), Picture1);
-    Button1 = button(QStringLiteral("Button1"), QStringLiteral("Şubeyi Sil"), Picture1);
-    Button5 = button(QStringLiteral("Button5"), QStringLiteral("EKLE"), Picture1);
+    Button3 = window_parts::button(QStringLiteral("Button3"), QStringLiteral("HESAP SAHİBİNİ LİSTEDEN SEÇ"), Picture1);
+    Button1 = window_parts::button(QStringLiteral("Button1"), QStringLiteral("Şubeyi Sil"), Picture1);
+    Button5 = window_parts::button(QStringLiteral("Button5"), QStringLiteral("EKLE"), Picture1);
     // The side buttons share one column, as wide as the longest caption with room around it.
     const int sideWidth = Button3->sizeHint().width() + 24;
     for (QPushButton* side : {Button3, Button1, Button5})

@@ -5,8 +5,8 @@
 
 #include "Guarded.h"
 #include "cheques/cek_aliyorum.h"
-#include "firms/Controls.h"
 #include "ui/Forms.h"
+#include "ui/WindowParts.h"
 
 namespace {
 constexpr qint16 kReceived = 0;
@@ -25,16 +25,14 @@ void cek_kayit_sec::buildControls()
 {
     setObjectName(QStringLiteral("cek_kayit_sec"));
     setWindowTitle(QStringLiteral("YENİ ÇEK KAYIT"));
-    Button1 = firm_controls::button(QStringLiteral("Button1"), QStringLiteral("YENİ ÇEK ALIYORUM"), this);
-    Button2 = firm_controls::button(QStringLiteral("Button2"), QStringLiteral("YENİ ÇEK VERİYORUM"), this);
-    Button4 = firm_controls::button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
+    Button1 = window_parts::button(QStringLiteral("Button1"), QStringLiteral("YENİ ÇEK ALIYORUM"), this);
+    Button2 = window_parts::button(QStringLiteral("Button2"), QStringLiteral("YENİ ÇEK VERİYORUM"), this);
+    Button4 = window_parts::button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
     auto* buttons = new QVBoxLayout(this);
     for (QPushButton* each : {Button1, Button2}) {
-        each->setAutoDefault(false);
         each->setMinimumHeight(48);
         buttons->addWidget(each);
     }
-    Button4->setAutoDefault(false);
     buttons->addSpacing(8);
     buttons->addWidget(Button4);
     setMinimumWidth(320);

@@ -82,13 +82,11 @@ void cek_listesine_sec::buildControls()
 
     QLabel* aicAlphaImage3 =
         window_parts::picture(QStringLiteral("aicAlphaImage3"), decorations::persons(QSize(48, 34)), this);
-    Button1 = button(QStringLiteral("Button1"), QStringLiteral("FİRMA KAYIT"), this);
-    Button3 = button(QStringLiteral("Button3"), QStringLiteral("HESABI SEÇ"), this);
-    Button4 = button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
-    for (QPushButton* each : {Button1, Button3, Button4}) {
-        each->setAutoDefault(false);
+    Button1 = window_parts::button(QStringLiteral("Button1"), QStringLiteral("FİRMA KAYIT"), this);
+    Button3 = window_parts::button(QStringLiteral("Button3"), QStringLiteral("HESABI SEÇ"), this);
+    Button4 = window_parts::button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
+    for (QPushButton* each : {Button1, Button3, Button4})
         each->setMinimumWidth(130);
-    }
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(aicAlphaImage3);
     buttons->addWidget(Button1);

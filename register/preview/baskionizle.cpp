@@ -11,18 +11,7 @@
 #include "preview/PageCanvas.h"
 #include "preview/baskici.h"
 #include "ui/Forms.h"
-
-namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-}  // namespace
+#include "ui/WindowParts.h"
 
 baskionizle::baskionizle(QWidget* parent) : QDialog(parent)
 {
@@ -42,15 +31,15 @@ baskionizle::baskionizle(QWidget* parent) : QDialog(parent)
     bold.setBold(true);
     pageLabel_->setFont(bold);
 
-    QPushButton* next = button(this, "Button1", {});
+    QPushButton* next = window_parts::button(QStringLiteral("Button1"), {}, this);
     next->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     next->setToolTip(QStringLiteral("Sonraki sayfa"));
-    QPushButton* previous = button(this, "Button2", {});
+    QPushButton* previous = window_parts::button(QStringLiteral("Button2"), {}, this);
     previous->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
     previous->setToolTip(QStringLiteral("Önceki sayfa"));
-    QPushButton* print = button(this, "Button3", QStringLiteral("YAZDIR"));
-    QPushButton* close = button(this, "Button4", QStringLiteral("KAPAT"));
-    QPushButton* sample = button(this, "Command1", QStringLiteral("Command1"));
+    QPushButton* print = window_parts::button(QStringLiteral("Button3"), QStringLiteral("YAZDIR"), this);
+    QPushButton* close = window_parts::button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
+    QPushButton* sample = window_parts::button(QStringLiteral("Command1"), QStringLiteral("Command1"), this);
 
     connect(next, &QPushButton::clicked, this, &baskionizle::nextPage);
     connect(previous, &QPushButton::clicked, this, &baskionizle::previousPage);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ui/ImageButton.h"
+#include "ui/WindowParts.h"
 
 namespace controls {
 
@@ -24,10 +25,8 @@ QLabel* label(const QString& name, const QString& caption, QWidget* parent, cons
 
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent, const QRect& place)
 {
-    auto* created = new QPushButton(caption, parent);
-    created->setObjectName(name);
+    QPushButton* created = window_parts::button(name, caption, parent);
     created->setGeometry(place);
-    created->setAutoDefault(false);
     return created;
 }
 

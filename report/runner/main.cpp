@@ -12,6 +12,7 @@
 #include "runner/PreviewWindow.h"
 #include "ui/GuardedApplication.h"
 #include "ui/MessageBox.h"
+#include "ui/TurkishLanguage.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("raporla"));
     keepTurkishLettersReadable(app);
+    turkish_language::use();
     QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.size() == 3 && arguments.first() == QLatin1String("--pdf"))
         return writePdf(arguments.at(2), arguments.at(1));

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include "ChequeWindowsFixture.h"
 #include "core/ChequeList.h"
@@ -92,6 +93,36 @@ TEST_F(ChequeEditDeleteTest, EditOpensTheChequeAfterItsUserConfirmedAndRewritesT
     const int row = rowOfTag(main.ListView1, id);
     ASSERT_GT(row, 0);
     EXPECT_EQ(main.ListView1->subItem(row, 1), "2.000,00");
+}
+
+TEST_F(ChequeEditDeleteTest, BranchCompletionStaysSelectedWhenTheWindowShowsAndTheNextLetterReplacesIt)
+{
+    setBranches({"MERKEZ", "MERKEZEFENDİ"});
+    const QString id = addRecordedCheque(0, dayText(-10), "AHMET", ahmet);
+    QString shownSelection;
+    QString afterTyping;
+    onWindow["cek_aliyorum"] = [&](QDialog& window) {
+        auto& w = static_cast<cek_aliyorum&>(window);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        // Activation is handled after the window shows; its effects come in later events.
+        QTest::qWait(50);
+        QLineEdit* branch = w.Combo3->lineEdit();
+        shownSelection = branch->selectedText();
+        EXPECT_EQ(branch->cursorPosition(), 6);
+        // Tabbing from the bank box into the branch box keeps the completion selected.
+        w.Combo2->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.Combo2, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), w.Combo3);
+        typeInto(branch, "ş");
+        afterTyping = w.Combo3->currentText();
+        w.Button4->click();
+    };
+    form<cek_aliyorum>().CEK_AL_FORM(true, id, 0);
+
+    EXPECT_EQ(shownSelection, "EFENDİ");
+    EXPECT_EQ(afterTyping, "MERKEZŞ");
 }
 
 TEST_F(ChequeEditDeleteTest, EditTakesTheDirectionOfTheListAndDoubleClickEditsLikeTheButton)
