@@ -1,4 +1,5 @@
 #include "QStringPrinter.h"
+#include "WindowDriving.h"
 #include "textbox/Text.h"
 #include "ui/Twips.h"
 #include "ui/WindowsColor.h"
@@ -137,7 +138,9 @@ TEST(Text, TheKindSettersRearrangeTheBox)
     EXPECT_TRUE(w.memo()->isVisible());
     EXPECT_FALSE(w.line()->isVisible());
     EXPECT_EQ(w.box->MetinGirisTuru(), Text::Metin);
-    EXPECT_EQ(w.box->text(), "");
+    // The multi-line box held nothing, so emptying it changed nothing: the kept
+    // text stays and the arrangement puts it in.
+    EXPECT_EQ(w.box->text(), "12,5");
     EXPECT_EQ(w.box->SayisalMetinVIRGUL, "beş");  // words keep their last values
     w.box->setAlignment(2);
     EXPECT_EQ(w.box->Alignment(), 2);
@@ -151,6 +154,15 @@ TEST(Text, TheKindSettersRearrangeTheBox)
     w.box->setMetinGirisTuru(Text::Metin);
     EXPECT_EQ(w.box->text(), "");
     EXPECT_EQ(w.box->MaxLength(), 13);  // until the next arrangement
+
+    // A multi-line box that holds a text is emptied, and the kept text with it.
+    TextWindow memo(new Text({{"metingiristuru", 0}, {"kututuru", 1}}));
+    memo.box->setText(QStringLiteral("eski not"));
+    memo.box->setKutuTuru(Text::TekSatir);
+    memo.box->setText(QStringLiteral("tek satır"));
+    memo.box->setKutuTuru(Text::CokSatir);
+    EXPECT_EQ(memo.box->text(), "");
+    EXPECT_EQ(memo.memo()->toPlainText(), "");
 }
 
 TEST(Text, ALowControlGrowsTo290Twips)
@@ -245,6 +257,16 @@ TEST(Text, SettingTheText)
     EXPECT_EQ(w.box->text(), "0,");
     w.box->setText(QStringLiteral("."));
     EXPECT_EQ(w.box->text(), "0");
+
+    // Every leading zero goes, however long the run.
+    const std::pair<QString, const char*> zeros[] = {{QString(40, u'0') + u'7', "7"},
+                                                     {QString(40, u'0') + QStringLiteral(",5"), "0,5"},
+                                                     {QString(40, u'0'), "0"}};
+    for (const auto& [set, shown] : zeros) {
+        w.box->setText(set);
+        EXPECT_EQ(w.box->text(), shown) << set.size();
+        EXPECT_EQ(w.line()->text(), shown) << set.size();
+    }
 
     // What the program puts in is not cut at the typing limit.
     const QString forty = QStringLiteral("1") + QString(39, u'0');
@@ -412,4 +434,39 @@ TEST(Text, StoredPropertiesComeBackTheSame)
     EXPECT_TRUE(second.Enter_ile_Gecis());
     EXPECT_FLOAT_EQ(second.FontSize(), 10.0f);
     EXPECT_EQ(written.value("FontName"), QVariant());  // the default is not written
+}
+
+TEST(Text, EditingKeepsTheCaretWhereTheUserPutsIt)
+{
+    struct Case {
+        QVariantMap settings;
+        const char* start;
+        const char* keys;   // typed after entering the box with Tab
+        const char* shown;
+        int caret;
+        const char* left;   // the text after Tab leaves the box
+    };
+    const Case cases[] = {
+        {freeTextBox(), "ali veli", "{Home}xy", "xyali veli", 2, "xyali veli"},
+        {freeTextBox(), "ali veli", "{Home}{Shift+Right}{Shift+Right}{Shift+Right}X", "X veli", 1, "X veli"},
+        {freeTextBox(), "ali veli", "{End}{Left}{Left}{Backspace}{Backspace}e", "ali eli", 5, "ali eli"},
+        {amountBox(), "1250,50", "{Home}{Right}{Right}{Backspace}3", "1350,50", 2, "1.350,50"},
+        {amountBox(), "1.250,50", "{End}{Shift+Left}{Shift+Left}75", "1250,75", 7, "1.250,75"},
+        // The box's own repairs keep the caret at the place of typing.
+        {amountBox(), "250", "{Home}0", "250", 0, "250,00"},
+        {amountBox(), "250", "{Home}01", "1250", 1, "1.250,00"},
+        {amountBox(), "0", "{End}7", "7", 1, "7,00"},
+        {amountBox(), "12", "{End}{Shift+Home},5", "0,5", 3, "0,50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " + " + c.keys);
+        TextWindow w(new Text(c.settings));
+        w.box->setText(QString::fromUtf8(c.start));
+        w.enter();
+        work(QString::fromUtf8(c.keys));
+        EXPECT_EQ(w.box->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(w.line()->cursorPosition(), c.caret);
+        w.leave();
+        EXPECT_EQ(w.box->text(), QString::fromUtf8(c.left));
+    }
 }
