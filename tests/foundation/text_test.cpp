@@ -470,3 +470,127 @@ TEST(Text, EditingKeepsTheCaretWhereTheUserPutsIt)
         EXPECT_EQ(w.box->text(), QString::fromUtf8(c.left));
     }
 }
+
+TEST(Text, AClickIntoTheBoxSelectsItsWholeTextAsTabDoes)
+{
+    TextWindow amount(new Text(amountBox()));
+    amount.box->setText(QStringLiteral("2.345,67"));
+    clickInto(amount.line());
+    ASSERT_EQ(amount.focused(), amount.line());
+    EXPECT_EQ(amount.line()->selectedText(), "2345,67");
+    work(QStringLiteral("1250"));
+    amount.leave();
+    EXPECT_EQ(amount.box->text(), "1.250,00");
+
+    // Once inside, a click puts the caret where it lands.
+    clickInto(amount.line());
+    clickInto(amount.line());
+    EXPECT_FALSE(amount.line()->hasSelectedText());
+
+    // Dragging from the click that enters still selects a part.
+    QWidget* line = amount.line();
+    amount.before->setFocus();
+    QTest::mousePress(line, Qt::LeftButton, Qt::NoModifier, QPoint(line->width() - 3, line->height() / 2));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(line->width() / 2, line->height() / 2),
+                     line->mapToGlobal(QPointF(line->width() / 2, line->height() / 2)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(line, &drag);
+    QTest::mouseRelease(line, Qt::LeftButton, Qt::NoModifier, QPoint(line->width() / 2, line->height() / 2));
+    EXPECT_TRUE(amount.line()->hasSelectedText());
+    EXPECT_LT(amount.line()->selectedText().size(), amount.line()->text().size());
+
+    TextWindow memo(new Text({{"metingiristuru", 0}, {"kututuru", 1}}));
+    memo.box->setText(QStringLiteral("ilk satır\nikinci satır"));
+    clickInto(memo.memo());
+    ASSERT_EQ(memo.focused(), memo.memo());
+    EXPECT_EQ(memo.box->SelText(), "ilk satır\nikinci satır");
+}
+
+TEST(Text, OnlyAMoveToAnotherControlOrClosingTheWindowIsLeaving)
+{
+    QWidget otherWindow;
+    auto* otherControl = new QLineEdit(&otherWindow);
+    struct Case {
+        const char* how;
+        std::function<void(TextWindow&)> step;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"another program and back", [](TextWindow& w) { awayAndBack(&w.window); }, false},
+        {"the box's own menu", [](TextWindow& w) { openAndCloseContextMenu(w.line()); }, false},
+        {"Tab", [](TextWindow& w) { QTest::keyClick(w.line(), Qt::Key_Tab); }, true},
+        {"Shift+Tab", [](TextWindow& w) { QTest::keyClick(w.line(), Qt::Key_Backtab, Qt::ShiftModifier); }, true},
+        {"a click on another control", [](TextWindow& w) { clickInto(w.after); }, true},
+        {"the program moves the focus", [](TextWindow& w) { w.after->setFocus(); }, true},
+        {"another window of the program", [&](TextWindow&) {
+             otherWindow.show();
+             otherWindow.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
+             ASSERT_EQ(QApplication::focusWidget(), otherControl);
+         }, true},
+        {"the window closes", [](TextWindow& w) { w.window.hide(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        TextWindow w(new Text({{"metingiristuru", 1}, {"hassasiyet", 2}, {"aktifarkaplan", 0x00FFFF}}));
+        w.enter();
+        work(QStringLiteral("1234"));
+        c.step(w);
+        if (c.leaves) {
+            EXPECT_EQ(w.box->text(), "1.234,00");
+            EXPECT_EQ(w.background(), QColor(255, 255, 255));
+            continue;
+        }
+        EXPECT_EQ(w.focused(), w.line());
+        EXPECT_EQ(w.box->text(), "1234");
+        EXPECT_EQ(w.background(), QColor(255, 255, 0));
+        work(QStringLiteral("5"));
+        EXPECT_EQ(w.box->text(), "12345");
+        w.leave();
+        EXPECT_EQ(w.box->text(), "12.345,00");
+    }
+}
+
+TEST(Text, PasteThroughTheMenuKeepsTheLimitAndTheNumberCheck)
+{
+    struct Case {
+        QVariantMap settings;
+        const char* start;
+        const char* clipboard;
+        const char* shown;
+    };
+    const QVariantMap fiveLong{{"metingiristuru", 0}, {"maxlength", 5}};
+    const QVariantMap fiveLongMemo{{"metingiristuru", 0}, {"kututuru", 1}, {"maxlength", 5}};
+    const Case cases[] = {
+        {fiveLong, "", "abcdefghij", "abcde"},
+        {fiveLongMemo, "", "abcdefghij", "abcde"},
+        {amountBox(), "0,00", "12345678901234567890", "1234567890123"},
+        {amountBox(), "0,00", "1.234,56", "1.234,56"},
+        {amountBox(), "0,00", "12a", "0"},
+        {freeTextBox(), "ali", "veli\nikinci satır", "veli"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        TextWindow w(new Text(c.settings));
+        if (c.settings.contains("maxlength"))
+            w.box->setMaxLength(5);  // a single-line box takes its limit after the arrangement
+        w.box->setText(QString::fromUtf8(c.start));
+        QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+        w.enter();
+        pasteThroughMenu(w.box->activeBox());
+        EXPECT_EQ(w.box->text(), QString::fromUtf8(c.shown));
+    }
+
+    // Some desktops hand the focus back only after the chosen entry has run: the
+    // selection must still be there while the menu is up.
+    TextWindow w(new Text(amountBox()));
+    QApplication::clipboard()->setText(QStringLiteral("1.234,56"));
+    w.enter();
+    QMenu* menu = openContextMenu(w.line());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = pasteEntry(menu, w.line());
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(w.box->text(), "1.234,56");
+}
