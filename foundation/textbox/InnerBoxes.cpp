@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <utility>
 
 namespace inner_boxes {
 
@@ -91,13 +92,129 @@ QString firstLine(const QString& text)
 
 }  // namespace
 
+// ---- focus and mouse, shared by both boxes ----
+
+namespace inner_boxes {
+
+template <class Box>
+bool FocusedBox<Box>::focusStaysWithBox(const QFocusEvent& event) const
+{
+    // The box's own menu takes the keyboard only while it is open.
+    if (event.reason() == Qt::PopupFocusReason)
+        return true;
+    // The window lost the keyboard to another program: no control of this
+    // program has the focus now, and the box gets it back with the window.
+    const QWidget* now = QApplication::focusWidget();
+    return event.reason() == Qt::ActiveWindowFocusReason && (now == nullptr || now == this);
+}
+
+template <class Box>
+void FocusedBox<Box>::leave()
+{
+    enteringClick_ = false;
+    heldPress_.reset();
+    if (!inside_)
+        return;
+    inside_ = false;
+    left();
+}
+
+template <class Box>
+void FocusedBox<Box>::focusInEvent(QFocusEvent* event)
+{
+    // A disabled box that is handed the focus (the control itself was focused)
+    // passes it on, so a disabled box is skipped.
+    if (!this->isEnabled()) {
+        moveFocusOn();
+        return;
+    }
+    Box::focusInEvent(event);
+    if (inside_)
+        return;  // back from another program or from the box's menu
+    inside_ = true;
+    enteringClick_ = event->reason() == Qt::MouseFocusReason;
+    entered();
+}
+
+template <class Box>
+void FocusedBox<Box>::focusOutEvent(QFocusEvent* event)
+{
+    Box::focusOutEvent(event);
+    if (!focusStaysWithBox(*event))
+        leave();
+}
+
+template <class Box>
+void FocusedBox<Box>::hideEvent(QHideEvent* event)
+{
+    Box::hideEvent(event);
+    // The window closing (or the box hidden) is leaving, whether or not the
+    // window still had the keyboard; a minimized window is only out of sight.
+    if (!event->spontaneous())
+        leave();
+}
+
+template <class Box>
+void FocusedBox<Box>::mousePressEvent(QMouseEvent* event)
+{
+    const bool entering = std::exchange(enteringClick_, false);
+    if (entering && event->button() == Qt::LeftButton) {
+        heldPress_.reset(event->clone());
+        event->accept();
+        return;
+    }
+    Box::mousePressEvent(event);
+}
+
+template <class Box>
+void FocusedBox<Box>::mouseMoveEvent(QMouseEvent* event)
+{
+    if (heldPress_) {
+        const QPointF moved = event->position() - heldPress_->position();
+        if (moved.manhattanLength() < QApplication::startDragDistance()) {
+            event->accept();
+            return;
+        }
+        // A drag: the box gets the press after all and selects from there.
+        const std::unique_ptr<QMouseEvent> press = std::move(heldPress_);
+        Box::mousePressEvent(press.get());
+    }
+    Box::mouseMoveEvent(event);
+}
+
+template <class Box>
+void FocusedBox<Box>::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (heldPress_) {
+        heldPress_.reset();
+        event->accept();
+        return;
+    }
+    Box::mouseReleaseEvent(event);
+}
+
+template class FocusedBox<QLineEdit>;
+template class FocusedBox<QPlainTextEdit>;
+
+}  // namespace inner_boxes
+
 // ---- single-line box ----
 
-TextLine::TextLine(Text* owner, QWidget* parent) : QLineEdit(parent), owner_(owner)
+TextLine::TextLine(Text* owner, QWidget* parent) : FocusedBox(parent), owner_(owner)
 {
     setFrame(false);
     setAcceptDrops(false);
     setDragEnabled(false);
+}
+
+void TextLine::entered()
+{
+    owner_->lineFocusIn();
+}
+
+void TextLine::left()
+{
+    owner_->lineFocusOut();
 }
 
 bool TextLine::full() const
@@ -113,11 +230,13 @@ void TextLine::typeCharacter(int code)
         insert(QString(QChar(code)));
 }
 
-void TextLine::pasteWithinLimit()
+// Every paste, by key, by the menu or by the middle button, comes here: the
+// first line of the clipboard, cut to the room the limit leaves.
+void TextLine::pasteWithinLimit(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
-    QString pasted = firstLine(QApplication::clipboard()->text());
+    QString pasted = firstLine(QApplication::clipboard()->text(mode));
     if (limit_ > 0)
         pasted.truncate(std::max<qsizetype>(0, limit_ - (text().size() - selectedText().size())));
     insert(pasted);
@@ -142,7 +261,7 @@ void TextLine::keyPressEvent(QKeyEvent* event)
         }
     }
     if (event->matches(QKeySequence::Paste)) {
-        pasteWithinLimit();
+        pasteWithinLimit(QClipboard::Clipboard);
         event->accept();
         return;
     }
@@ -153,32 +272,27 @@ void TextLine::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
-void TextLine::focusInEvent(QFocusEvent* event)
+void TextLine::mouseReleaseEvent(QMouseEvent* event)
 {
-    // A disabled box that is handed the focus (the control itself was focused)
-    // passes it on, so a disabled box is skipped.
-    if (!isEnabled()) {
-        moveFocusOn();
+    if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteWithinLimit(QClipboard::Selection);
+        event->accept();
         return;
     }
-    QLineEdit::focusInEvent(event);
-    owner_->lineFocusIn();
-}
-
-void TextLine::focusOutEvent(QFocusEvent* event)
-{
-    QLineEdit::focusOutEvent(event);
-    owner_->lineFocusOut();
+    FocusedBox::mouseReleaseEvent(event);
 }
 
 void TextLine::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
+    // The paste entry is known by the slot it calls, not by its caption or name,
+    // which differ between platforms, languages and Qt versions.
     for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, &TextLine::pasteWithinLimit);
-        }
+        const bool pastes = disconnect(action, &QAction::triggered, this, &QLineEdit::paste)
+                            || disconnect(action, SIGNAL(triggered()), this, SLOT(paste()));
+        if (pastes)
+            connect(action, &QAction::triggered, this, [this] { pasteWithinLimit(QClipboard::Clipboard); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
@@ -186,12 +300,22 @@ void TextLine::contextMenuEvent(QContextMenuEvent* event)
 
 // ---- multi-line box ----
 
-TextMemo::TextMemo(Text* owner, QWidget* parent) : QPlainTextEdit(parent), owner_(owner)
+TextMemo::TextMemo(Text* owner, QWidget* parent) : FocusedBox(parent), owner_(owner)
 {
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+}
+
+void TextMemo::entered()
+{
+    owner_->memoFocusIn();
+}
+
+void TextMemo::left()
+{
+    owner_->memoFocusOut();
 }
 
 void TextMemo::setTextIfDifferent(const QString& text)
@@ -234,27 +358,12 @@ void TextMemo::keyPressEvent(QKeyEvent* event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
-void TextMemo::focusInEvent(QFocusEvent* event)
-{
-    if (!isEnabled()) {
-        moveFocusOn();
-        return;
-    }
-    QPlainTextEdit::focusInEvent(event);
-    owner_->memoFocusIn();
-}
-
-void TextMemo::focusOutEvent(QFocusEvent* event)
-{
-    QPlainTextEdit::focusOutEvent(event);
-    owner_->memoFocusOut();
-}
-
 bool TextMemo::canInsertFromMimeData(const QMimeData* source) const
 {
     return source->hasText();
 }
 
+// Every paste into the multi-line box (keys, menu, middle button) comes here.
 void TextMemo::insertFromMimeData(const QMimeData* source)
 {
     if (isReadOnly() || !source->hasText())

@@ -16,6 +16,14 @@ bool SayiMi(const QString& text)
     return true;
 }
 
+QString withoutLeadingZeros(const QString& text)
+{
+    qsizetype zeros = 0;
+    while (text.size() - zeros > 1 && text[zeros] == u'0' && text[zeros + 1] != u',')
+        ++zeros;
+    return text.mid(zeros);
+}
+
 QString withDigit(const QString& text)
 {
     for (QChar c : text) {

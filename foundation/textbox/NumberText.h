@@ -11,6 +11,10 @@ namespace number_text {
 // Not empty, at most one ",", and nothing but digits, "." and ",".
 bool SayiMi(const QString& text);
 
+// The text without its leading zeros: every leading "0" with a character after
+// it other than "," goes ("007" gives "7", "00,5" gives "0,5", "000" gives "0").
+QString withoutLeadingZeros(const QString& text);
+
 // A text that passes SayiMi without holding a digit ("," or "." pasted, or a ","
 // typed over the whole text) reads as no number: it becomes "0", keeping its
 // comma ("0,") so that typing can go on after it. Any other text is returned as it is.

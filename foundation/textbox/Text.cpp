@@ -302,7 +302,22 @@ void Text::paintEvent(QPaintEvent*)
 
 void Text::putIntoLine(const QString& text)
 {
-    textbox1->setText(text);  // reports a change only when the text differs
+    // Putting the same text in again must start nothing: a line edit given its
+    // own text would still move the caret to the end and drop the selection.
+    if (textbox1->text() != text)
+        textbox1->setText(text);
+}
+
+void Text::repairLine(const QString& repaired)
+{
+    // The repairs change the start of the text (zeros dropped, a "0" put before a
+    // lone comma), so the caret keeps its distance from the end: it stays at the
+    // place of typing.
+    if (repaired == textbox1->text())
+        return;
+    const qsizetype afterCaret = textbox1->text().size() - textbox1->cursorPosition();
+    putIntoLine(repaired);
+    textbox1->setCursorPosition(int(std::max<qsizetype>(0, textbox1->text().size() - afterCaret)));
 }
 
 void Text::putIntoActiveBox(const QString& text)
@@ -341,17 +356,14 @@ void Text::lineChanged()
         return;
     ++changeDepth_;
     if (inputKind_ == Sayi) {
-        const QString typed = textbox1->text();
-        if (typed.size() > 1 && typed[0] == u'0' && typed[1] != u',') {
-            putIntoLine(typed.mid(1));
-            textbox1->end(false);
-        }
+        // The whole run of leading zeros goes at once: however long it is, the
+        // nested change handling then sees a text with none.
+        repairLine(number_text::withoutLeadingZeros(textbox1->text()));
         if (!number_text::SayiMi(textbox1->text())) {
             putIntoLine(QStringLiteral("0"));
             textbox1->end(false);
-        } else if (const QString repaired = number_text::withDigit(textbox1->text()); repaired != textbox1->text()) {
-            putIntoLine(repaired);
-            textbox1->end(false);
+        } else {
+            repairLine(number_text::withDigit(textbox1->text()));
         }
         updateWords();
     }
@@ -477,8 +489,9 @@ void Text::setKutuTuru(int kind)
         memoActive_ = true;
         inputKind_ = Metin;
         emit propertyChanged(QStringLiteral("MetinGirisTuru"));
+        // Emptying a box that already is empty changes nothing, so the kept text
+        // stays and the arrangement puts it in.
         textbox2->setTextIfDifferent(QString());
-        kept_.clear();  // the multi-line box starts empty, whatever it held before
     }
     emit propertyChanged(QStringLiteral("KutuTuru"));
     arrange();

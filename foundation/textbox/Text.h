@@ -131,6 +131,7 @@ private:
     bool memoActive() const { return memoActive_; }
     void putIntoActiveBox(const QString& text);
     void putIntoLine(const QString& text);
+    void repairLine(const QString& repaired);
     void paintActiveBackground(quint32 color);
     void applyFont(const std::function<void(QFont&)>& change);
     void applyPasswordCharacter();

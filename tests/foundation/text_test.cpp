@@ -1,4 +1,5 @@
 #include "QStringPrinter.h"
+#include "WindowDriving.h"
 #include "textbox/Text.h"
 #include "ui/Twips.h"
 #include "ui/WindowsColor.h"
@@ -137,7 +138,9 @@ TEST(Text, TheKindSettersRearrangeTheBox)
     EXPECT_TRUE(w.memo()->isVisible());
     EXPECT_FALSE(w.line()->isVisible());
     EXPECT_EQ(w.box->MetinGirisTuru(), Text::Metin);
-    EXPECT_EQ(w.box->text(), "");
+    // The multi-line box held nothing, so emptying it changed nothing: the kept
+    // text stays and the arrangement puts it in.
+    EXPECT_EQ(w.box->text(), "12,5");
     EXPECT_EQ(w.box->SayisalMetinVIRGUL, "beş");  // words keep their last values
     w.box->setAlignment(2);
     EXPECT_EQ(w.box->Alignment(), 2);
@@ -151,6 +154,15 @@ TEST(Text, TheKindSettersRearrangeTheBox)
     w.box->setMetinGirisTuru(Text::Metin);
     EXPECT_EQ(w.box->text(), "");
     EXPECT_EQ(w.box->MaxLength(), 13);  // until the next arrangement
+
+    // A multi-line box that holds a text is emptied, and the kept text with it.
+    TextWindow memo(new Text({{"metingiristuru", 0}, {"kututuru", 1}}));
+    memo.box->setText(QStringLiteral("eski not"));
+    memo.box->setKutuTuru(Text::TekSatir);
+    memo.box->setText(QStringLiteral("tek satır"));
+    memo.box->setKutuTuru(Text::CokSatir);
+    EXPECT_EQ(memo.box->text(), "");
+    EXPECT_EQ(memo.memo()->toPlainText(), "");
 }
 
 TEST(Text, ALowControlGrowsTo290Twips)
@@ -245,6 +257,16 @@ TEST(Text, SettingTheText)
     EXPECT_EQ(w.box->text(), "0,");
     w.box->setText(QStringLiteral("."));
     EXPECT_EQ(w.box->text(), "0");
+
+    // Every leading zero goes, however long the run.
+    const std::pair<QString, const char*> zeros[] = {{QString(40, u'0') + u'7', "7"},
+                                                     {QString(40, u'0') + QStringLiteral(",5"), "0,5"},
+                                                     {QString(40, u'0'), "0"}};
+    for (const auto& [set, shown] : zeros) {
+        w.box->setText(set);
+        EXPECT_EQ(w.box->text(), shown) << set.size();
+        EXPECT_EQ(w.line()->text(), shown) << set.size();
+    }
 
     // What the program puts in is not cut at the typing limit.
     const QString forty = QStringLiteral("1") + QString(39, u'0');
@@ -412,4 +434,163 @@ TEST(Text, StoredPropertiesComeBackTheSame)
     EXPECT_TRUE(second.Enter_ile_Gecis());
     EXPECT_FLOAT_EQ(second.FontSize(), 10.0f);
     EXPECT_EQ(written.value("FontName"), QVariant());  // the default is not written
+}
+
+TEST(Text, EditingKeepsTheCaretWhereTheUserPutsIt)
+{
+    struct Case {
+        QVariantMap settings;
+        const char* start;
+        const char* keys;   // typed after entering the box with Tab
+        const char* shown;
+        int caret;
+        const char* left;   // the text after Tab leaves the box
+    };
+    const Case cases[] = {
+        {freeTextBox(), "ali veli", "{Home}xy", "xyali veli", 2, "xyali veli"},
+        {freeTextBox(), "ali veli", "{Home}{Shift+Right}{Shift+Right}{Shift+Right}X", "X veli", 1, "X veli"},
+        {freeTextBox(), "ali veli", "{End}{Left}{Left}{Backspace}{Backspace}e", "ali eli", 5, "ali eli"},
+        {amountBox(), "1250,50", "{Home}{Right}{Right}{Backspace}3", "1350,50", 2, "1.350,50"},
+        {amountBox(), "1.250,50", "{End}{Shift+Left}{Shift+Left}75", "1250,75", 7, "1.250,75"},
+        // The box's own repairs keep the caret at the place of typing.
+        {amountBox(), "250", "{Home}0", "250", 0, "250,00"},
+        {amountBox(), "250", "{Home}01", "1250", 1, "1.250,00"},
+        {amountBox(), "0", "{End}7", "7", 1, "7,00"},
+        {amountBox(), "12", "{End}{Shift+Home},5", "0,5", 3, "0,50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " + " + c.keys);
+        TextWindow w(new Text(c.settings));
+        w.box->setText(QString::fromUtf8(c.start));
+        w.enter();
+        work(QString::fromUtf8(c.keys));
+        EXPECT_EQ(w.box->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(w.line()->cursorPosition(), c.caret);
+        w.leave();
+        EXPECT_EQ(w.box->text(), QString::fromUtf8(c.left));
+    }
+}
+
+TEST(Text, AClickIntoTheBoxSelectsItsWholeTextAsTabDoes)
+{
+    TextWindow amount(new Text(amountBox()));
+    amount.box->setText(QStringLiteral("2.345,67"));
+    clickInto(amount.line());
+    ASSERT_EQ(amount.focused(), amount.line());
+    EXPECT_EQ(amount.line()->selectedText(), "2345,67");
+    work(QStringLiteral("1250"));
+    amount.leave();
+    EXPECT_EQ(amount.box->text(), "1.250,00");
+
+    // Once inside, a click puts the caret where it lands.
+    clickInto(amount.line());
+    clickInto(amount.line());
+    EXPECT_FALSE(amount.line()->hasSelectedText());
+
+    // Dragging from the click that enters still selects a part.
+    QWidget* line = amount.line();
+    amount.before->setFocus();
+    QTest::mousePress(line, Qt::LeftButton, Qt::NoModifier, QPoint(line->width() - 3, line->height() / 2));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(line->width() / 2, line->height() / 2),
+                     line->mapToGlobal(QPointF(line->width() / 2, line->height() / 2)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(line, &drag);
+    QTest::mouseRelease(line, Qt::LeftButton, Qt::NoModifier, QPoint(line->width() / 2, line->height() / 2));
+    EXPECT_TRUE(amount.line()->hasSelectedText());
+    EXPECT_LT(amount.line()->selectedText().size(), amount.line()->text().size());
+
+    TextWindow memo(new Text({{"metingiristuru", 0}, {"kututuru", 1}}));
+    memo.box->setText(QStringLiteral("ilk satır\nikinci satır"));
+    clickInto(memo.memo());
+    ASSERT_EQ(memo.focused(), memo.memo());
+    EXPECT_EQ(memo.box->SelText(), "ilk satır\nikinci satır");
+}
+
+TEST(Text, OnlyAMoveToAnotherControlOrClosingTheWindowIsLeaving)
+{
+    QWidget otherWindow;
+    auto* otherControl = new QLineEdit(&otherWindow);
+    struct Case {
+        const char* how;
+        std::function<void(TextWindow&)> step;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"another program and back", [](TextWindow& w) { awayAndBack(&w.window); }, false},
+        {"the box's own menu", [](TextWindow& w) { openAndCloseContextMenu(w.line()); }, false},
+        {"Tab", [](TextWindow& w) { QTest::keyClick(w.line(), Qt::Key_Tab); }, true},
+        {"Shift+Tab", [](TextWindow& w) { QTest::keyClick(w.line(), Qt::Key_Backtab, Qt::ShiftModifier); }, true},
+        {"a click on another control", [](TextWindow& w) { clickInto(w.after); }, true},
+        {"the program moves the focus", [](TextWindow& w) { w.after->setFocus(); }, true},
+        {"another window of the program", [&](TextWindow&) {
+             otherWindow.show();
+             otherWindow.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
+             ASSERT_EQ(QApplication::focusWidget(), otherControl);
+         }, true},
+        {"the window closes", [](TextWindow& w) { w.window.hide(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        TextWindow w(new Text({{"metingiristuru", 1}, {"hassasiyet", 2}, {"aktifarkaplan", 0x00FFFF}}));
+        w.enter();
+        work(QStringLiteral("1234"));
+        c.step(w);
+        if (c.leaves) {
+            EXPECT_EQ(w.box->text(), "1.234,00");
+            EXPECT_EQ(w.background(), QColor(255, 255, 255));
+            continue;
+        }
+        EXPECT_EQ(w.focused(), w.line());
+        EXPECT_EQ(w.box->text(), "1234");
+        EXPECT_EQ(w.background(), QColor(255, 255, 0));
+        work(QStringLiteral("5"));
+        EXPECT_EQ(w.box->text(), "12345");
+        w.leave();
+        EXPECT_EQ(w.box->text(), "12.345,00");
+    }
+}
+
+TEST(Text, PasteThroughTheMenuKeepsTheLimitAndTheNumberCheck)
+{
+    struct Case {
+        QVariantMap settings;
+        const char* start;
+        const char* clipboard;
+        const char* shown;
+    };
+    const QVariantMap fiveLong{{"metingiristuru", 0}, {"maxlength", 5}};
+    const QVariantMap fiveLongMemo{{"metingiristuru", 0}, {"kututuru", 1}, {"maxlength", 5}};
+    const Case cases[] = {
+        {fiveLong, "", "abcdefghij", "abcde"},
+        {fiveLongMemo, "", "abcdefghij", "abcde"},
+        {amountBox(), "0,00", "12345678901234567890", "1234567890123"},
+        {amountBox(), "0,00", "1.234,56", "1.234,56"},
+        {amountBox(), "0,00", "12a", "0"},
+        {freeTextBox(), "ali", "veli\nikinci satır", "veli"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        TextWindow w(new Text(c.settings));
+        if (c.settings.contains("maxlength"))
+            w.box->setMaxLength(5);  // a single-line box takes its limit after the arrangement
+        w.box->setText(QString::fromUtf8(c.start));
+        QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+        w.enter();
+        pasteThroughMenu(w.box->activeBox());
+        EXPECT_EQ(w.box->text(), QString::fromUtf8(c.shown));
+    }
+
+    // Some desktops hand the focus back only after the chosen entry has run: the
+    // selection must still be there while the menu is up.
+    TextWindow w(new Text(amountBox()));
+    QApplication::clipboard()->setText(QStringLiteral("1.234,56"));
+    w.enter();
+    QMenu* menu = openContextMenu(w.line());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = pasteEntry(menu, w.line());
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(w.box->text(), "1.234,56");
 }
