@@ -82,7 +82,10 @@ void raise(sqlite3* db, int rc, const QString& statement, const QString& fileNam
     const int extended = db && (sqlite3_extended_errcode(db) & 0xff) == primary ? sqlite3_extended_errcode(db) : rc;
     const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
 
+    // A file or folder found at fault is described in full; SQLite's own words,
+    // which would blame the database, are left out then.
     QString text = primary == SQLITE_ERROR && db ? missingTable(db, message) : QString();
+    const bool faultFound = !text.isEmpty() || extended == SQLITE_READONLY_DIRECTORY;
     if (text.isEmpty())
         text = wording(extended);
     if (text.isEmpty())
@@ -93,7 +96,7 @@ void raise(sqlite3* db, int rc, const QString& statement, const QString& fileNam
         text += QStringLiteral("\nKLASÖR: ") + QDir::toNativeSeparators(QFileInfo(fileName).absolutePath());
     if (!fileName.isEmpty())
         text += QStringLiteral("\nDOSYA: ") + QFileInfo(fileName).fileName();
-    if (db && primary != SQLITE_CANTOPEN)
+    if (db && primary != SQLITE_CANTOPEN && !faultFound)
         text += QStringLiteral("\n(") + message + u')';
     throw DataError(text, statement);
 }

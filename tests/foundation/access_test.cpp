@@ -116,13 +116,12 @@ TEST_F(AccessTest, ABrokenFileIsNamedAndSaidToBeEmptyOrDamaged)
         QByteArray content;
         QString expected;
     } cases[] = {
-        {"0 bytes", {}, "VERİTABANI DOSYASI BOŞ YA DA BOZUK: İÇİNDE HİÇ TABLO YOK.\nDOSYA: tanimlar.mdb\n"},
-        {"1 byte", "x", "VERİTABANI DOSYASI BOŞ YA DA BOZUK: İÇİNDE HİÇ TABLO YOK.\nDOSYA: tanimlar.mdb\n"},
+        {"0 bytes", {}, "VERİTABANI DOSYASI BOŞ YA DA BOZUK: İÇİNDE HİÇ TABLO YOK.\nDOSYA: tanimlar.mdb"},
+        {"1 byte", "x", "VERİTABANI DOSYASI BOŞ YA DA BOZUK: İÇİNDE HİÇ TABLO YOK.\nDOSYA: tanimlar.mdb"},
         {"text", QByteArray(4096, 'x'),
          "VERİTABANI DOSYASI OKUNAMADI: DOSYA BOZUK YA DA BİR VERİTABANI DEĞİL.\nDOSYA: tanimlar.mdb\n"},
-        {"another database",
-         {},
-         "VERİTABANI DOSYASI BOZUK YA DA ESKİ: İÇİNDE SUBELER TABLOSU YOK.\nDOSYA: tanimlar.mdb\n"},
+        {"another database", {},
+         "VERİTABANI DOSYASI BOZUK YA DA ESKİ: İÇİNDE SUBELER TABLOSU YOK.\nDOSYA: tanimlar.mdb"},
     };
     for (const auto& c : cases) {
         QFile broken(file("tanimlar.mdb"));
@@ -131,8 +130,10 @@ TEST_F(AccessTest, ABrokenFileIsNamedAndSaidToBeEmptyOrDamaged)
         broken.close();
         if (QByteArray(c.label) == "another database")
             sql("tanimlar.mdb", "create table NOTLAR (metin text)");
-        EXPECT_TRUE(readBranches().startsWith(c.expected)) << c.label << ": " << readBranches().toStdString();
-        EXPECT_TRUE(addBranch().startsWith(c.expected)) << c.label << ": " << addBranch().toStdString();
+        for (const QString& text : {readBranches(), addBranch()}) {
+            EXPECT_TRUE(text.startsWith(c.expected)) << c.label << ": " << text.toStdString();
+            EXPECT_FALSE(text.contains("no such table")) << c.label << ": " << text.toStdString();
+        }
     }
 }
 
@@ -140,10 +141,8 @@ TEST_F(AccessTest, AFolderThatCannotBeWrittenIsNamedInsteadOfTheFile)
 {
     ReadOnlyFolder readOnly(folder());
     EXPECT_EQ(readBranches(), "no error");
-    EXPECT_TRUE(
-        addBranch().startsWith("VERİTABANI DOSYASININ KLASÖRÜNE YAZILAMADI: KLASÖR YALNIZCA OKUNABİLİR.\nKLASÖR: " +
-                               QDir::toNativeSeparators(folder()) + "\nDOSYA: tanimlar.mdb\n"))
-        << addBranch().toStdString();
+    EXPECT_EQ(addBranch(), "VERİTABANI DOSYASININ KLASÖRÜNE YAZILAMADI: KLASÖR YALNIZCA OKUNABİLİR.\nKLASÖR: " +
+                               QDir::toNativeSeparators(folder()) + "\nDOSYA: tanimlar.mdb");
 }
 
 }  // namespace
