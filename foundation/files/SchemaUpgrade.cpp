@@ -83,9 +83,13 @@ void upgrade(const QString& path)
         return;
     try {
         connection.BeginTrans();
-        for (const schema::Table& table : present)
-            rebuild(connection, table);
-        connection.Execute(QStringLiteral("pragma user_version = %1").arg(schema::kVersion));
+        // Another copy of the program starting at the same time may have
+        // upgraded the file while this one waited for it.
+        if (versionOf(connection) < schema::kVersion) {
+            for (const schema::Table& table : present)
+                rebuild(connection, table);
+            connection.Execute(QStringLiteral("pragma user_version = %1").arg(schema::kVersion));
+        }
         connection.CommitTrans();
     } catch (const DataError& error) {
         connection.RollbackTrans();

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <chrono>
+#include <thread>
 
 #include "DataErrorText.h"
 #include "ProgramFolderFixture.h"
@@ -16,6 +18,7 @@
 #include "access/Recordset.h"
 #include "cache/module_ana.h"
 #include "files/Schema.h"
+#include "files/SchemaUpgrade.h"
 #include "formats/Conversions.h"
 
 namespace {
@@ -238,6 +241,25 @@ TEST_F(SchemaTest, AnUpgradeInAFolderThatCannotBeWrittenSaysSo)
     expectStartToFailLeavingTanimlarAsItWas(
         "VERİTABANI DOSYASININ KLASÖRÜNE YAZILAMADI: KLASÖR YALNIZCA OKUNABİLİR.\nKLASÖR: " +
         QDir::toNativeSeparators(folder()));
+}
+
+TEST_F(SchemaTest, AnUpgradeWaitsForAnotherCopyAndDoesNotRedoItsWork)
+{
+    useFirstSchemaFiles();
+    // Another copy of the program is upgrading tanimlar.mdb (here it only marks
+    // it upgraded) and finishes a moment later.
+    Connection other;
+    other.Open("DBQ=" + file("tanimlar.mdb"));
+    other.BeginTrans();
+    other.Execute(QString("pragma user_version = %1").arg(schema::kVersion));
+    std::thread finish([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.CommitTrans();
+    });
+    const QString text = failureOf([this] { schema_upgrade::upgrade(file("tanimlar.mdb")); });
+    finish.join();
+    EXPECT_EQ(text, "no error");
+    EXPECT_TRUE(schemaText("tanimlar.mdb").contains("TURKCE")) << "the tables were rebuilt a second time";
 }
 
 // The key the list's date range looks up is the date the program's conversion
