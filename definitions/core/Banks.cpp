@@ -4,6 +4,7 @@
 
 #include "core/Rows.h"
 #include "datalayer/database.h"
+#include "files/NameOrder.h"
 #include "files/ProgramFolder.h"
 #include "formats/Conversions.h"
 #include "pictures/BankLogo.h"
@@ -17,7 +18,7 @@ const QString kTable = QStringLiteral("BANKALAR");
 const QString kIdField = QStringLiteral("banka_id");
 const QString kLogoField = QStringLiteral("banka_logo");
 const QString kTagSeparator = QStringLiteral("/##/");
-const QString kBankQuery = QStringLiteral("select * from BANKALAR order by (banka_ad) ASC");
+const QString kBankQuery = QStringLiteral("select * from BANKALAR order by (banka_ad) collate TURKCE ASC");
 const QString kBranchQuery = QStringLiteral("select * from SUBELER order by (sube_ad) ASC");
 const QString kDelivered = QStringLiteral("1");
 
@@ -58,9 +59,13 @@ QStringList bankNames()
     return names(kBankQuery, QStringLiteral("banka_ad"));
 }
 
+// Sorted after reading: there may be tens of thousands, and comparing them in
+// the program is much quicker than through the query's collation.
 QStringList branchNames()
 {
-    return names(kBranchQuery, QStringLiteral("sube_ad"));
+    QStringList result = names(kBranchQuery, QStringLiteral("sube_ad"));
+    name_order::sort(result);
+    return result;
 }
 
 QString rowTag(const Bank& bank)

@@ -69,7 +69,7 @@ void write(const QString& table, const QString& keyField, bool edit, const QStri
 QList<Firm> load()
 {
     QList<Firm> result;
-    forEachRow(QStringLiteral("select * from FIRMALAR  order by firma_ad ASC"), {},
+    forEachRow(QStringLiteral("select * from FIRMALAR  order by firma_ad collate TURKCE ASC"), {},
                [&](const Recordset& row) { result.append(firmOf(row)); });
     return result;
 }
@@ -116,8 +116,8 @@ QString deleteQuestion(const QString& firmName)
 QList<Account> accountsOf(const QString& firmId)
 {
     QList<Account> result;
-    forEachRow(QStringLiteral("select * from HESAPLAR where firma_id=? order by hesap_sahibi ASC"), {firmId},
-               [&](const Recordset& row) { result.append(accountOf(row)); });
+    forEachRow(QStringLiteral("select * from HESAPLAR where firma_id=? order by hesap_sahibi collate TURKCE ASC"),
+               {firmId}, [&](const Recordset& row) { result.append(accountOf(row)); });
     return result;
 }
 

@@ -13,7 +13,7 @@ namespace {
 const QString kDatabase = QStringLiteral("\\tanimlar.mdb");
 const QString kTable = QStringLiteral("CEK_DURUM");
 const QString kIdField = QStringLiteral("durum_id");
-const QString kQuery = QStringLiteral("select * from CEK_DURUM order by (durum_ad) ASC");
+const QString kQuery = QStringLiteral("select * from CEK_DURUM order by (durum_ad) collate TURKCE ASC");
 const QString kRemind = QStringLiteral("1");
 const QString kDoNotRemind = QStringLiteral("0");
 const QString kYes = QStringLiteral("EVET");

@@ -15,7 +15,7 @@ const QString kDefinitions = QStringLiteral("\\tanimlar.mdb");
 const QString kCheques = QStringLiteral("\\cekler.mdb");
 const QString kTable = QStringLiteral("USERS");
 const QString kIdField = QStringLiteral("user_id");
-const QString kUserQuery = QStringLiteral("select * from USERS order by (user_ad) ASC");
+const QString kUserQuery = QStringLiteral("select * from USERS order by (user_ad) collate TURKCE ASC");
 constexpr int kShortestPassword = 4;
 
 // What the data layer keeps of a typed value: it drops quotes and line breaks.

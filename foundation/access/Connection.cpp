@@ -1,12 +1,12 @@
 #include "access/Connection.h"
 
-#include <QCollator>
 #include <QFileInfo>
 #include <sqlite3.h>
 
 #include "access/ConnectionString.h"
 #include "access/DataError.h"
 #include "access/SqliteError.h"
+#include "files/NameOrder.h"
 #include "formats/Conversions.h"
 
 namespace {
@@ -55,18 +55,12 @@ void mid(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_text(ctx, part.constData(), int(part.size()), SQLITE_TRANSIENT);
 }
 
-// Names are ordered as a Turkish reader expects (Ç after C, İ after I).
-int turkishCompare(void* collator, int lengthA, const void* a, int lengthB, const void* b)
+// "collate TURKCE" in a query: names in the order a Turkish reader expects.
+// No stored declaration uses it, so the files stay readable by other tools.
+int turkishCompare(void*, int lengthA, const void* a, int lengthB, const void* b)
 {
-    return static_cast<QCollator*>(collator)->compare(
-        QString::fromUtf8(static_cast<const char*>(a), lengthA),
-        QString::fromUtf8(static_cast<const char*>(b), lengthB));
-}
-
-QCollator* turkishCollator()
-{
-    static QCollator collator{QLocale(QLocale::Turkish, QLocale::Turkey)};
-    return &collator;
+    return name_order::compare(QString::fromUtf8(static_cast<const char*>(a), lengthA),
+                               QString::fromUtf8(static_cast<const char*>(b), lengthB));
 }
 
 void registerFunctions(sqlite3* db)
@@ -76,7 +70,7 @@ void registerFunctions(sqlite3* db)
     sqlite3_create_function(db, "cdbl", 1, flags, nullptr, cdbl, nullptr, nullptr);
     sqlite3_create_function(db, "mid", 2, flags, nullptr, mid, nullptr, nullptr);
     sqlite3_create_function(db, "mid", 3, flags, nullptr, mid, nullptr, nullptr);
-    sqlite3_create_collation(db, "TURKCE", SQLITE_UTF8, turkishCollator(), turkishCompare);
+    sqlite3_create_collation(db, name_order::kCollation.toUtf8().constData(), SQLITE_UTF8, nullptr, turkishCompare);
 }
 
 }  // namespace

@@ -107,10 +107,13 @@ int Recordset::column(const QString& name) const
 {
     if (eof_ || !statement_)
         throw DataError(QStringLiteral("OKUNACAK KAYIT YOK."), sql_);
-    const auto found = columns_.constFind(name.toLower());
-    if (found == columns_.cend())
-        throw DataError(QStringLiteral("VERİTABANINDA BU ALAN YOK: ") + name, sql_);
-    return *found;
+    // A statement has a handful of fields and lists read tens of thousands of
+    // rows: comparing the names costs less than lowering and hashing each one.
+    for (auto it = columns_.cbegin(); it != columns_.cend(); ++it) {
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.value();
+    }
+    throw DataError(QStringLiteral("VERİTABANINDA BU ALAN YOK: ") + name, sql_);
 }
 
 QVariant Recordset::Field(const QString& name) const

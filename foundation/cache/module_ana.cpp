@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <functional>
+#include <numeric>
 
 #include "access/ConnectionString.h"
 #include "access/DataError.h"
@@ -11,8 +11,10 @@
 #include "access/Rows.h"
 #include "datalayer/database.h"
 #include "files/ConnectionStrings.h"
+#include "files/NameOrder.h"
 #include "files/ProgramFolder.h"
 #include "files/Schema.h"
+#include "files/SchemaUpgrade.h"
 #include "files/Settings.h"
 #include "security/ProcessIsle.h"
 
@@ -36,13 +38,26 @@ void put(QStringList& list, int index, const QString& value)
         list.append(value);
 }
 
-void load(const QString& statement, int& count, const std::function<void(const Recordset&)>& store)
+// The given fields of every row a statement reads from tanimlar.mdb, as text,
+// one row after another, in the Turkish order of the first field. The statements
+// order by that field already, so the sort has little to move, and names that
+// compare equal keep the database's order.
+QStringList readInNameOrder(const QString& statement, const QStringList& fields)
 {
-    count = 0;
+    QStringList read;
     forEachRow(connection_strings::reader(QStringLiteral("\\tanimlar.mdb")), statement, {}, [&](const Recordset& row) {
-        store(row);
-        ++count;
+        for (const QString& field : fields)
+            read << row.Text(field);
     });
+    const qsizetype width = fields.size();
+    QList<qsizetype> rows(read.size() / width);
+    std::iota(rows.begin(), rows.end(), 0);
+    name_order::sort(rows, [&](qsizetype row) -> const QString& { return read.at(row * width); });
+    QStringList ordered;
+    ordered.reserve(read.size());
+    for (qsizetype row : rows)
+        ordered << read.mid(row * width, width);
+    return ordered;
 }
 
 // Whether the kept upper case still belongs to the cached name and can stand for
@@ -58,8 +73,10 @@ bool isUpperOf(const UpperBranch& entry, const QString& name)
 
 void SUBELERI_YUKLE()
 {
-    load(QStringLiteral("select * from SUBELER order by (sube_ad) ASC"), SUBE_SAYISI,
-         [](const Recordset& row) { put(SUBE_ADLARI, SUBE_SAYISI, row.Text(QStringLiteral("sube_ad"))); });
+    const QStringList names = readInNameOrder(QStringLiteral("select * from SUBELER order by (sube_ad) ASC"), {"sube_ad"});
+    SUBE_SAYISI = 0;
+    for (const QString& name : names)
+        put(SUBE_ADLARI, SUBE_SAYISI++, name);
     upperBranches.clear();
     upperBranches.reserve(SUBE_SAYISI);
     for (int i = 0; i < SUBE_SAYISI; ++i)
@@ -68,22 +85,30 @@ void SUBELERI_YUKLE()
 
 void KULLANICILARI_YUKLE()
 {
-    load(QStringLiteral("select * from USERS order by (user_ad) ASC"), KULLANICI_SAYISI, [](const Recordset& row) {
-        put(KULLANICI_IDLERI, KULLANICI_SAYISI, row.Text(QStringLiteral("user_id")));
-        put(KULLANICI_ADLARI, KULLANICI_SAYISI, row.Text(QStringLiteral("user_ad")));
+    const QStringList fields{"user_ad", "user_id", "user_pass"};
+    const QStringList rows = readInNameOrder(QStringLiteral("select * from USERS order by (user_ad) ASC"), fields);
+    KULLANICI_SAYISI = 0;
+    for (qsizetype at = 0; at < rows.size(); at += fields.size()) {
+        put(KULLANICI_IDLERI, KULLANICI_SAYISI, rows.at(at + 1));
+        put(KULLANICI_ADLARI, KULLANICI_SAYISI, rows.at(at));
         put(KULLANICI_SIFRELERI, KULLANICI_SAYISI,
-            ProcessIsle::SIFREYI_COZ(row.Text(QStringLiteral("user_pass")), settings::kPasswordKeyWord, 1));
-    });
+            ProcessIsle::SIFREYI_COZ(rows.at(at + 2), settings::kPasswordKeyWord, 1));
+        ++KULLANICI_SAYISI;
+    }
 }
 
 void DURUMLARI_YUKLE()
 {
-    load(QStringLiteral("select * from CEK_DURUM order by (durum_ad) ASC"), DURUM_SAYISI, [](const Recordset& row) {
-        put(DURUM_IDLERI, DURUM_SAYISI, row.Text(QStringLiteral("durum_id")));
-        put(DURUM_ADLARI, DURUM_SAYISI, row.Text(QStringLiteral("durum_ad")));
-        put(DURUM_RENKLERI, DURUM_SAYISI, row.Text(QStringLiteral("durum_renk")));
-        put(DURUM_HATIRLATMALARI, DURUM_SAYISI, row.Text(QStringLiteral("durum_hatirlatilsin")));
-    });
+    const QStringList fields{"durum_ad", "durum_id", "durum_renk", "durum_hatirlatilsin"};
+    const QStringList rows = readInNameOrder(QStringLiteral("select * from CEK_DURUM order by (durum_ad) ASC"), fields);
+    DURUM_SAYISI = 0;
+    for (qsizetype at = 0; at < rows.size(); at += fields.size()) {
+        put(DURUM_IDLERI, DURUM_SAYISI, rows.at(at + 1));
+        put(DURUM_ADLARI, DURUM_SAYISI, rows.at(at));
+        put(DURUM_RENKLERI, DURUM_SAYISI, rows.at(at + 2));
+        put(DURUM_HATIRLATMALARI, DURUM_SAYISI, rows.at(at + 3));
+        ++DURUM_SAYISI;
+    }
 }
 
 QString SUBE_TAMAMLA(QString& yazilan)
@@ -122,6 +147,7 @@ void VERITABANLARINI_KONTROL_ET()
             throw DataError(QStringLiteral("BOŞ VERİTABANI KOPYASI PROGRAM KLASÖRÜNE YAZILAMADI: ") + name);
         QFile::setPermissions(wanted, QFile::permissions(wanted) | QFile::WriteOwner);
     }
+    schema_upgrade::upgradeProgramFolder();
 }
 
 }  // namespace module_ana

@@ -34,7 +34,8 @@ void DURUMLARI_YUKLE();
 // `yazilan` keeps the typed text after the Turkish letter replacements.
 QString SUBE_TAMAMLA(QString& yazilan);
 
-// Copies each missing main database file back from its blank copy in tmp/.
+// Copies each missing main database file back from its blank copy in tmp/, then
+// upgrades a main file written by an earlier version (files/SchemaUpgrade.h).
 void VERITABANLARINI_KONTROL_ET();
 
 }  // namespace module_ana

@@ -19,11 +19,16 @@ namespace delivered_databases {
 
 namespace {
 
+// A new file that already carries the schema version, so that it is never an
+// empty file and is not taken for one written by an earlier version.
 void createEmpty(const QString& path)
 {
     QFile::remove(path);
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, QByteArray("pragma user_version = " + QByteArray::number(schema::kVersion)).constData(),
+                          nullptr, nullptr, nullptr);
     sqlite3_close(db);
     if (rc != SQLITE_OK)
         throw DataError(QStringLiteral("VERİTABANI DOSYASI OLUŞTURULAMADI: ") + path);

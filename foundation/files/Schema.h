@@ -6,8 +6,16 @@
 
 // Every database file of the program, its tables and fields, declared once.
 // Fields hold text (ids are whole numbers the database assigns; read back as
-// text they match their quoted form); names typed by users order in Turkish.
+// text they match their quoted form). Only SQLite's own collations and
+// functions stand in these declarations, so that the standard sqlite3 tool can
+// check, repair and restore every file; names take the Turkish order where
+// they are read (files/NameOrder.h).
 namespace schema {
+
+// The schema version a file carries in its user_version once its tables are
+// declared as here. 0 is the first delivery, whose name columns used the
+// program's own collation and whose due-date key misread some due dates.
+constexpr int kVersion = 1;
 
 struct Table {
     QString file;      // as the program spells it, e.g. "CEKLER.mdb"
@@ -17,11 +25,15 @@ struct Table {
 };
 
 const std::vector<Table>& tables();
+// The tables of one file (its name compared without regard to case).
+std::vector<Table> tablesOf(const QString& file);
 // Every database file, in the order they are written.
 const QStringList& files();
 // The files that a blank copy in tmp/ stands in for, in the order they are restored.
 const QStringList& restorableFiles();
 // The create statements of one file's tables and indexes.
 QStringList createStatements(const QString& file);
+// The create statements of one table's indexes.
+QStringList indexStatements(const Table& table);
 
 }  // namespace schema

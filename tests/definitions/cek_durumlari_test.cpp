@@ -112,7 +112,7 @@ TEST_F(StatusWindowTest, ListsStatusesWithReminderAndNameColour)
     };
     ASSERT_EQ(statusList()->rowCount(), int(std::size(expected)));
     const QStringList ids =
-        column(readerOf("tanimlar.mdb"), "select * from CEK_DURUM order by (durum_ad) ASC", "durum_id");
+        column(readerOf("tanimlar.mdb"), "select * from CEK_DURUM order by (durum_ad) collate TURKCE ASC", "durum_id");
     for (int row = 1; row <= statusList()->rowCount(); ++row) {
         const Row& want = expected[row - 1];
         SCOPED_TRACE(want.name);

@@ -1,15 +1,36 @@
 #include <QFile>
 
+#include "DataErrorText.h"
 #include "ProgramFolderFixture.h"
+#include "QStringPrinter.h"
+#include "ReadOnlyFolder.h"
 #include "access/Connection.h"
 #include "access/DataError.h"
 #include "access/Recordset.h"
+#include "datalayer/database.h"
 #include "files/ConnectionStrings.h"
 #include "files/ProgramFolder.h"
 
 namespace {
 
-class AccessTest : public ProgramFolderFixture {};
+class AccessTest : public ProgramFolderFixture {
+protected:
+    static QString readBranches()
+    {
+        return failureOf(
+            [] { column(connection_strings::reader("\\tanimlar.mdb"), "select * from SUBELER", "sube_ad"); });
+    }
+
+    static QString addBranch()
+    {
+        return failureOf([] {
+            database::ALAN_ADLARI[0] = "sube_ad";
+            database::ALAN_DEGERLERI[0] = "YENİ";
+            database::ALAN_SAYISI = 1;
+            database::VT_KAYIT_EKLE(program_folder::path() + "\\tanimlar.mdb", "SUBELER", "", "", "");
+        });
+    }
+};
 
 TEST_F(AccessTest, FileNamesMatchWithoutRegardToCase)
 {
@@ -86,6 +107,42 @@ TEST_F(AccessTest, AFailedTransactionLeavesNoRow)
     connection.RollbackTrans();
     connection.Close();
     EXPECT_TRUE(column(connection_strings::statement(), "select * from TABLO_GLR", "S1").isEmpty());
+}
+
+TEST_F(AccessTest, ABrokenFileIsNamedAndSaidToBeEmptyOrDamaged)
+{
+    const struct {
+        const char* label;
+        QByteArray content;
+        QString expected;
+    } cases[] = {
+        {"0 bytes", {}, "VERİTABANI DOSYASI BOŞ YA DA BOZUK: İÇİNDE HİÇ TABLO YOK.\nDOSYA: tanimlar.mdb"},
+        {"1 byte", "x", "VERİTABANI DOSYASI BOŞ YA DA BOZUK: İÇİNDE HİÇ TABLO YOK.\nDOSYA: tanimlar.mdb"},
+        {"text", QByteArray(4096, 'x'),
+         "VERİTABANI DOSYASI OKUNAMADI: DOSYA BOZUK YA DA BİR VERİTABANI DEĞİL.\nDOSYA: tanimlar.mdb\n"},
+        {"another database", {},
+         "VERİTABANI DOSYASI BOZUK YA DA ESKİ: İÇİNDE SUBELER TABLOSU YOK.\nDOSYA: tanimlar.mdb"},
+    };
+    for (const auto& c : cases) {
+        QFile broken(file("tanimlar.mdb"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write(c.content);
+        broken.close();
+        if (QByteArray(c.label) == "another database")
+            sql("tanimlar.mdb", "create table NOTLAR (metin text)");
+        for (const QString& text : {readBranches(), addBranch()}) {
+            EXPECT_TRUE(text.startsWith(c.expected)) << c.label << ": " << text.toStdString();
+            EXPECT_FALSE(text.contains("no such table")) << c.label << ": " << text.toStdString();
+        }
+    }
+}
+
+TEST_F(AccessTest, AFolderThatCannotBeWrittenIsNamedInsteadOfTheFile)
+{
+    ReadOnlyFolder readOnly(folder());
+    EXPECT_EQ(readBranches(), "no error");
+    EXPECT_EQ(addBranch(), "VERİTABANI DOSYASININ KLASÖRÜNE YAZILAMADI: KLASÖR YALNIZCA OKUNABİLİR.\nKLASÖR: " +
+                               QDir::toNativeSeparators(folder()) + "\nDOSYA: tanimlar.mdb");
 }
 
 }  // namespace

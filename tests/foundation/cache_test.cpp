@@ -31,6 +31,31 @@ TEST_F(CacheTest, BranchCompletionTakesTheLastMatchInNameOrder)
     EXPECT_EQ(typed, "kadI") << "the typed text keeps the letter replacements";
 }
 
+// The files declare their names with SQLite's own collation; the caches still
+// list them as a Turkish reader expects.
+TEST_F(CacheTest, EveryCacheListsItsNamesInTurkishOrder)
+{
+    const QStringList stored{"ZEYTİN",  "İSTASYON", "ÖDEMİŞ", "IĞDIR", "ÇARŞI",
+                             "ODUNLUK", "CADDE",    "cadde",  "ŞİŞLİ", "SU"};
+    const QStringList turkish{"cadde",   "CADDE",  "ÇARŞI", "IĞDIR", "İSTASYON",
+                              "ODUNLUK", "ÖDEMİŞ", "SU",    "ŞİŞLİ", "ZEYTİN"};
+    sql("tanimlar.mdb", "delete from USERS");
+    sql("tanimlar.mdb", "delete from CEK_DURUM");
+    for (const QString& name : stored) {
+        sql("tanimlar.mdb", "insert into USERS (user_ad, user_pass) values (?, '')", {name});
+        sql("tanimlar.mdb", "insert into CEK_DURUM (durum_ad, durum_renk) values (?, ?)", {name, name.size()});
+    }
+    setBranches(stored);
+    KULLANICILARI_YUKLE();
+    DURUMLARI_YUKLE();
+    EXPECT_EQ(SUBE_ADLARI.mid(0, SUBE_SAYISI), turkish);
+    EXPECT_EQ(KULLANICI_ADLARI.mid(0, KULLANICI_SAYISI), turkish);
+    EXPECT_EQ(DURUM_ADLARI.mid(0, DURUM_SAYISI), turkish);
+    // The other fields travel with their name.
+    EXPECT_EQ(KULLANICI_IDLERI.at(KULLANICI_ADLARI.indexOf("ÇARŞI")), QString::number(stored.indexOf("ÇARŞI") + 1));
+    EXPECT_EQ(DURUM_RENKLERI.at(DURUM_ADLARI.indexOf("ODUNLUK")), "7");
+}
+
 TEST_F(CacheTest, AfterTheOnlyBranchIsGoneNothingCompletes)
 {
     setBranches({"MERKEZ"});
