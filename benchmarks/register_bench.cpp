@@ -147,7 +147,10 @@ void RawRead(benchmark::State& state)
 {
     const QString folder = cheque_register::folder(int(state.range(0)));
     sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(folder + "/CEKLER.mdb").constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(QFile::encodeName(folder + "/CEKLER.mdb").constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
+    // As the list's own connection reads.
+    sqlite3_exec(db, "pragma mmap_size = 1073741824", nullptr, nullptr, nullptr);
     const char* query =
         "select cek_id, cek_vade, cek_tutar, cek_banka, cek_sube, cek_hesapno, cek_no, cek_durum, cek_sahibi, "
         "cek_user_ad, cek_aciklama from CEKLERIM where cek_yon = '0' and cek_vade_sira between '20000101' and "

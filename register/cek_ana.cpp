@@ -338,7 +338,7 @@ void cek_ana::CEKLERI_YUKLE()
     filter.allBanks = Combo2->currentIndex() == 0;
     filter.bank = Combo2->currentText();
     filter.search = Text1->text();
-    const cheque_list::Listing listing = cheque_list::load(filter);
+    cheque_list::Listing listing = cheque_list::load(filter);
     cheque_rows::show(*ListView1, listing);
     Label6->setText(listing.countText());
     Label8->setText(listing.totalText());

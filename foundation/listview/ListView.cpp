@@ -85,21 +85,17 @@ void ListView::reserveRows(int count)
 
 int ListView::addRow(const QString& text)
 {
-    ListModel::Row row;
-    row.cells.append(text);
-    return model_->appendRow(std::move(row));
+    return model_->appendRow(QStringList{text}, QString(), kNoColor);
 }
 
 int ListView::addRow(const QStringList& cells, const QString& tag, quint32 color)
 {
-    ListModel::Row row;
-    row.cells = cells;
-    if (row.cells.isEmpty())
-        row.cells.append(QString());
-    row.tag = tag;
-    if (color != kNoColor)
-        row.colors.assign(size_t(row.cells.size()), color);
-    return model_->appendRow(std::move(row));
+    return model_->appendRow(cells, tag, color);
+}
+
+void ListView::appendRows(RowTable&& rows)
+{
+    model_->appendRows(std::move(rows));
 }
 
 int ListView::rowCount() const
@@ -131,10 +127,7 @@ void ListView::setSubItem(int row, int n, const QString& text)
 {
     if (!validRow(row) || n < 0)
         return;
-    QStringList& cells = model_->rowForChange(row - 1).cells;
-    while (cells.size() <= n)
-        cells.append(QString());
-    cells[n] = text;
+    model_->tableForChange().setText(row - 1, n, text);
     model_->cellChanged(row - 1, n, Qt::DisplayRole);
 }
 
@@ -142,18 +135,18 @@ QString ListView::cellText(int row, int column) const
 {
     if (!validRow(row) || column < 0)
         return {};
-    return model_->row(row - 1).cells.value(column);
+    return model_->table().text(row - 1, column);
 }
 
 QString ListView::tag(int row) const
 {
-    return validRow(row) ? model_->row(row - 1).tag : QString();
+    return validRow(row) ? model_->table().tag(row - 1) : QString();
 }
 
 void ListView::setTag(int row, const QString& tag)
 {
     if (validRow(row))
-        model_->rowForChange(row - 1).tag = tag;
+        model_->tableForChange().setTag(row - 1, tag);
 }
 
 quint32 ListView::foreColor(int row) const
@@ -170,20 +163,15 @@ quint32 ListView::subItemForeColor(int row, int n) const
 {
     if (!validRow(row) || n < 0)
         return kDefaultForeColor;
-    const auto& colors = model_->row(row - 1).colors;
-    if (size_t(n) >= colors.size() || colors[size_t(n)] == kNoColor)
-        return kDefaultForeColor;
-    return colors[size_t(n)];
+    const quint32 color = model_->table().color(row - 1, n);
+    return color == kNoColor ? kDefaultForeColor : color;
 }
 
 void ListView::setSubItemForeColor(int row, int n, quint32 color)
 {
     if (!validRow(row) || n < 0)
         return;
-    auto& colors = model_->rowForChange(row - 1).colors;
-    if (colors.size() <= size_t(n))
-        colors.resize(size_t(std::max(n + 1, model_->columns())), kNoColor);
-    colors[size_t(n)] = color;
+    model_->tableForChange().setColor(row - 1, n, color);
     model_->cellChanged(row - 1, n, Qt::ForegroundRole);
 }
 
@@ -199,14 +187,14 @@ void ListView::setCheckboxes(bool on)
 
 bool ListView::isChecked(int row) const
 {
-    return validRow(row) && model_->row(row - 1).checked;
+    return validRow(row) && model_->table().isChecked(row - 1);
 }
 
 void ListView::setChecked(int row, bool checked)
 {
     if (!validRow(row))
         return;
-    model_->rowForChange(row - 1).checked = checked;
+    model_->tableForChange().setChecked(row - 1, checked);
     model_->cellChanged(row - 1, 0, Qt::CheckStateRole);
 }
 
@@ -271,41 +259,89 @@ void ListView::sortByOwnTextCompare()
     std::vector<QCollatorSortKey> keys;
     keys.reserve(size_t(model_->rows()));
     for (int i = 0; i < model_->rows(); ++i)
-        keys.push_back(collator.sortKey(model_->row(i).cells.value(sortKey_)));
+        keys.push_back(collator.sortKey(model_->table().text(i, sortKey_)));
     const int direction = sortOrder_ == 0 ? 1 : -1;
     sortRows([&](int a, int b) { return direction * keys[size_t(a)].compare(keys[size_t(b)]); });
+}
+
+int ListView::characterWidth(char32_t character) const
+{
+    if (character > 0xFFFF)
+        return characterWidth(QChar::highSurrogate(character)) + characterWidth(QChar::lowSurrogate(character));
+    int& known = characterWidths_[character];
+    if (known < 0)
+        known = QFontMetrics(font()).horizontalAdvance(QChar(char16_t(character)));
+    return known;
+}
+
+int ListView::estimatedWidth(QByteArrayView utf8) const
+{
+    int width = 0;
+    const auto* at = reinterpret_cast<const uchar*>(utf8.data());
+    const auto* end = at + utf8.size();
+    while (at < end) {
+        char32_t character = *at;
+        if (character < 0x80) {
+            width += asciiWidths_[character];  // measured with the font
+            ++at;
+            continue;
+        }
+        if ((character & 0xE0) == 0xC0 && end - at >= 2) {
+            character = ((character & 0x1F) << 6) | (at[1] & 0x3F);
+            at += 2;
+        } else if ((character & 0xF0) == 0xE0 && end - at >= 3) {
+            character = ((character & 0x0F) << 12) | ((at[1] & 0x3F) << 6) | (at[2] & 0x3F);
+            at += 3;
+        } else if ((character & 0xF8) == 0xF0 && end - at >= 4) {
+            character = ((character & 0x07) << 18) | ((at[1] & 0x3F) << 12) | ((at[2] & 0x3F) << 6) | (at[3] & 0x3F);
+            at += 4;
+        } else {
+            character = QChar::ReplacementCharacter;
+            ++at;
+        }
+        width += characterWidth(std::min<char32_t>(character, 0x10FFFF));
+    }
+    return width;
+}
+
+int ListView::exactWidth(const QString& text) const
+{
+    // Reloads show mostly the same widest cells again.
+    if (const auto known = exactWidths_.constFind(text); known != exactWidths_.cend())
+        return *known;
+    if (exactWidths_.size() > 4096)
+        exactWidths_.clear();
+    const int width = QFontMetrics(font()).horizontalAdvance(text);
+    exactWidths_.insert(text, width);
+    return width;
 }
 
 void ListView::fitColumn(int column, const QString& alsoFit)
 {
     if (column < 0 || column >= model_->columns())
         return;
-    const QFontMetrics metrics(font());
+    if (characterWidths_.empty() || widthsFont_ != font()) {
+        widthsFont_ = font();
+        characterWidths_.assign(0x10000, -1);
+        for (char32_t character = 0; character < 0x80; ++character)
+            asciiWidths_[character] = characterWidth(character);
+        exactWidths_.clear();
+    }
     // Measuring every cell of a long list takes seconds, so each cell's width is
     // first estimated from the widths of its characters, and only the widest
     // candidates are measured exactly (kerning moves a text by a pixel or two).
-    std::vector<int> characterWidth(0x10000, -1);
-    const auto estimate = [&](const QString& text) {
-        int width = 0;
-        for (QChar c : text) {
-            int& known = characterWidth[c.unicode()];
-            if (known < 0)
-                known = metrics.horizontalAdvance(c);
-            width += known;
-        }
-        return width;
-    };
+    const RowTable& table = model_->table();
     std::vector<std::pair<int, int>> candidates;  // (estimated width, row)
-    candidates.reserve(size_t(model_->rows()));
-    for (int i = 0; i < model_->rows(); ++i)
-        candidates.emplace_back(estimate(model_->row(i).cells.value(column)), i);
+    candidates.reserve(size_t(table.size()));
+    for (int i = 0; i < table.size(); ++i)
+        candidates.emplace_back(estimatedWidth(table.utf8(i, column)), i);
     constexpr size_t kMeasured = 64;
     const size_t measured = std::min(kMeasured, candidates.size());
     std::partial_sort(candidates.begin(), candidates.begin() + qsizetype(measured), candidates.end(),
                       [](const auto& a, const auto& b) { return a.first > b.first; });
-    int widest = metrics.horizontalAdvance(alsoFit);
+    int widest = exactWidth(alsoFit);
     for (size_t i = 0; i < measured; ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(model_->row(candidates[i].second).cells.value(column)));
+        widest = std::max(widest, exactWidth(table.text(candidates[i].second, column)));
     // Room the view draws around a cell's text: the focus margins, and the tick box
     // in the first column.
     int margins = (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2 + 8;

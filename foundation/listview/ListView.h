@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QStringList>
 #include <QTreeView>
+#include <array>
 #include <functional>
+#include <vector>
 
 class ListModel;
+class RowTable;
 
 // The report-style list of every Doravist window: rows with a text, sub-items in
 // further columns, a tag, text colours, optional tick boxes and column headers.
@@ -39,6 +44,8 @@ public:
     // The whole row at once: cells[0] the text, cells[n] sub-item n, the text
     // colour for every cell (kNoColor for none).
     int addRow(const QStringList& cells, const QString& tag, quint32 color = kNoColor);
+    // Appends the rows of a whole table at once, taking them over.
+    void appendRows(RowTable&& rows);
     int rowCount() const;
 
     QString text(int row) const;
@@ -107,10 +114,18 @@ protected:
 private:
     bool validRow(int row) const;
     void sortByOwnTextCompare();
+    // Widths in the list's font, kept between fittings.
+    int characterWidth(char32_t character) const;
+    int estimatedWidth(QByteArrayView utf8) const;
+    int exactWidth(const QString& text) const;
 
     ListModel* model_;
     bool sorted_ = false;
     int sortKey_ = 0;
     int sortOrder_ = 0;
     RowCompare lentCompare_;
+    QFont widthsFont_;
+    mutable std::vector<int> characterWidths_;  // by UTF-16 code unit; -1 not measured yet
+    std::array<int, 0x80> asciiWidths_{};        // the first 128, measured at once
+    mutable QHash<QString, int> exactWidths_;
 };
