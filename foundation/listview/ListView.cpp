@@ -6,6 +6,7 @@
 #include <QCollator>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
 #include <algorithm>
@@ -48,11 +49,16 @@ ListView::ListView(QWidget* parent) : QTreeView(parent), model_(new ListModel(th
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     connect(header(), &QHeaderView::sectionClicked, this, [this](int section) { emit columnClick(section + 1); });
+    // A click is told after the view has done with it (mouseReleaseEvent): a
+    // click that ticked a box was a tick, not a click on the row.
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
-            emit itemClick(index.row() + 1);
+            clickedRow_ = index.row() + 1;
     });
-    connect(model_, &ListModel::rowChecked, this, [this](int position) { emit itemCheck(position + 1); });
+    connect(model_, &ListModel::rowChecked, this, [this](int position) {
+        tickedInRelease_ = true;
+        emit itemCheck(position + 1);
+    });
 }
 
 int ListView::addColumn(const QString& header, int widthPixels)
@@ -358,6 +364,26 @@ void ListView::mousePressEvent(QMouseEvent* event)
     QTreeView::mousePressEvent(event);
     const QPoint at = event->position().toPoint();
     emit mouseDown(visualBasicButton(event->button()), visualBasicShift(event->modifiers()), at.x(), at.y());
+}
+
+void ListView::mouseReleaseEvent(QMouseEvent* event)
+{
+    clickedRow_ = 0;
+    tickedInRelease_ = false;
+    QTreeView::mouseReleaseEvent(event);
+    if (clickedRow_ > 0 && !tickedInRelease_)
+        emit itemClick(clickedRow_);
+}
+
+void ListView::keyPressEvent(QKeyEvent* event)
+{
+    // Moving the selection with the keys (arrows, pages, a typed letter) is
+    // choosing that row as a click does.
+    const int before = selectedRow();
+    QTreeView::keyPressEvent(event);
+    const int after = selectedRow();
+    if (after > 0 && after != before)
+        emit itemClick(after);
 }
 
 void ListView::mouseDoubleClickEvent(QMouseEvent* event)

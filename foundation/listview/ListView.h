@@ -99,7 +99,10 @@ public:
     ListModel& rows() { return *model_; }
 
 signals:
+    // A row chosen by the user: clicked (not on its tick box), or reached with
+    // the keys.
     void itemClick(int row);
+    // The user ticked or unticked a row's box.
     void itemCheck(int row);
     // The clicked header, numbered from 1.
     void columnClick(int column);
@@ -109,7 +112,9 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool validRow(int row) const;
@@ -124,6 +129,8 @@ private:
     int sortKey_ = 0;
     int sortOrder_ = 0;
     RowCompare lentCompare_;
+    int clickedRow_ = 0;             // the row the view reported clicked in this release
+    bool tickedInRelease_ = false;   // whether that release ticked a box
     QFont widthsFont_;
     mutable std::vector<int> characterWidths_;  // by UTF-16 code unit; -1 not measured yet
     std::array<int, 0x80> asciiWidths_{};        // the first 128, measured at once

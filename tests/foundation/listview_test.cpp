@@ -128,6 +128,7 @@ TEST(ListView, ClicksRaiseTheirEventsWithOneBasedNumbers)
     EXPECT_EQ(checks.at(0).at(0).toInt(), 2);
     EXPECT_TRUE(shown.list.isChecked(2));
     EXPECT_FALSE(shown.list.isChecked(1));
+    EXPECT_EQ(items.count(), 1);  // a tick is not a click on the row
 
     auto* header = shown.list.header();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
@@ -135,6 +136,69 @@ TEST(ListView, ClicksRaiseTheirEventsWithOneBasedNumbers)
     ASSERT_EQ(columns.count(), 1);
     EXPECT_EQ(columns.at(0).at(0).toInt(), 2);
     EXPECT_EQ(texts(shown.list), (QStringList{"a", "b"}));  // a header click alone sorts nothing
+}
+
+TEST(ListView, TickingIsACheckAndNeverAClick)
+{
+    ShownList shown({{"a", "1"}, {"b", "2"}, {"c", "3"}}, true);
+    QSignalSpy items(&shown.list, &ListView::itemClick);
+    QSignalSpy checks(&shown.list, &ListView::itemCheck);
+    const auto tickBox = [&](int row) {
+        const QRect first = shown.cellRect(row, 0);
+        return QPoint(first.left() + 10, first.center().y());
+    };
+    for (int row : {1, 3, 1}) {
+        QTest::mouseClick(shown.list.viewport(), Qt::LeftButton, {}, tickBox(row));
+        EXPECT_EQ(checks.last().at(0).toInt(), row);
+    }
+    EXPECT_EQ(checks.count(), 3);
+    EXPECT_FALSE(shown.list.isChecked(1));
+    EXPECT_TRUE(shown.list.isChecked(3));
+    EXPECT_EQ(items.count(), 0);
+
+    // Beside the box the same row is clicked, not ticked.
+    QTest::mouseClick(shown.list.viewport(), Qt::LeftButton, {}, shown.cellRect(3, 0).center() + QPoint(20, 0));
+    ASSERT_EQ(items.count(), 1);
+    EXPECT_EQ(items.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(checks.count(), 3);
+}
+
+TEST(ListView, KeysThatMoveTheSelectionClickTheRowTheyReach)
+{
+    ShownList shown({{"armut", "1"}, {"ceviz", "2"}, {"çam", "3"}, {"elma", "4"}}, true);
+    shown.list.setFocus();
+    QTest::mouseClick(shown.list.viewport(), Qt::LeftButton, {}, shown.cellRect(1, 0).center() + QPoint(20, 0));
+    QSignalSpy items(&shown.list, &ListView::itemClick);
+    QSignalSpy checks(&shown.list, &ListView::itemCheck);
+    struct Case {
+        int key;
+        int clicked;  // 0: no click
+    };
+    // A letter finds the next row whose text (the clicked column) begins with it.
+    const Case cases[] = {{Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2},   {Qt::Key_End, 4},
+                          {Qt::Key_Down, 0}, {Qt::Key_Home, 1}, {Qt::Key_Up, 0},    {'e', 4},
+                          {Qt::Key_Space, 0}};
+    for (const Case& c : cases) {
+        items.clear();
+        if (c.key < 0x80)
+            QTest::keyClick(&shown.list, char(c.key));
+        else
+            QTest::keyClick(&shown.list, Qt::Key(c.key));
+        if (c.clicked == 0) {
+            EXPECT_EQ(items.count(), 0) << c.key;
+        } else {
+            ASSERT_EQ(items.count(), 1) << c.key;
+            EXPECT_EQ(items.at(0).at(0).toInt(), c.clicked) << c.key;
+            EXPECT_EQ(shown.list.selectedRow(), c.clicked) << c.key;
+        }
+    }
+    // Space ticked the selected row: a check, not a click.
+    ASSERT_EQ(checks.count(), 1);
+    EXPECT_EQ(checks.at(0).at(0).toInt(), 4);
+    // Selecting from the program is no click.
+    items.clear();
+    shown.list.setSelected(2, true);
+    EXPECT_EQ(items.count(), 0);
 }
 
 TEST(ListView, SortedSortsAtOnceByKeyAndOrderAndSelectionFollowsItsRow)

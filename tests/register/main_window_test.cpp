@@ -334,6 +334,47 @@ TEST_F(MainWindowTest, ARowClickFillsTheDetailPanel)
     EXPECT_FALSE(window.Picture5->isVisible());
 }
 
+TEST_F(MainWindowTest, TicksRecountWithoutOpeningTheDetailsAndArrowKeysCarryThem)
+{
+    addCheque({.due = "03.03.2023", .amount = "1.000,00", .holder = "CAN"});
+    addCheque({.due = "02.03.2023", .amount = "250,50", .holder = "AYŞE"});
+    addCheque({.due = "01.03.2023", .amount = "0,50", .holder = "ALİ VELİ"});
+    cek_ana& window = activeMainWindow();
+    ListView& list = *window.ListView1;
+    QCoreApplication::processEvents();
+    const auto cell = [&](int row, int column) { return list.visualRect(list.model()->index(row - 1, column)); };
+    const auto tickBox = [&](int row) { return QPoint(cell(row, 0).left() + 10, cell(row, 0).center().y()); };
+
+    // Ticking rows is an item check: it recounts and opens nothing over the list.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, tickBox(1));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, tickBox(3));
+    EXPECT_EQ(window.Label10->text(), "2");
+    EXPECT_EQ(window.Label21->text(), "1.000,50");
+    EXPECT_FALSE(window.Picture5->isVisible());
+
+    // A click on a row shows it; the arrow keys carry the panel to the row they reach.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell(1, 1).center());
+    EXPECT_TRUE(window.Picture5->isVisible());
+    EXPECT_EQ(window.Text4->text(), "CAN");
+    struct Step {
+        Qt::Key key;
+        QString due, amount, holder;
+    };
+    const Step steps[] = {{Qt::Key_Down, "02.03.2023", "250,50", "AYŞE"},
+                          {Qt::Key_Down, "01.03.2023", "0,50", "ALİ VELİ"},
+                          {Qt::Key_Home, "03.03.2023", "1.000,00", "CAN"}};
+    for (const Step& step : steps) {
+        QTest::keyClick(&list, step.key);
+        EXPECT_EQ(window.tarihBox->value(), step.due);
+        EXPECT_EQ(window.Text2->text(), step.amount);
+        EXPECT_EQ(window.Text4->text(), step.holder);
+    }
+    // Unticking with the panel open leaves the panel on its row.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, tickBox(3));
+    EXPECT_EQ(window.Label10->text(), "1");
+    EXPECT_EQ(window.Text4->text(), "CAN");
+}
+
 TEST_F(MainWindowTest, AColumnClickSortsByThatColumnsKind)
 {
     addCheque({.due = "05.03.2024", .amount = "99,00"});
