@@ -4,7 +4,6 @@
 #include "listview/StableSort.h"
 
 #include <QCollator>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -270,91 +269,31 @@ void ListView::sortByOwnTextCompare()
     sortRows([&](int a, int b) { return direction * keys[size_t(a)].compare(keys[size_t(b)]); });
 }
 
-int ListView::characterWidth(char32_t character) const
-{
-    if (character > 0xFFFF)
-        return characterWidth(QChar::highSurrogate(character)) + characterWidth(QChar::lowSurrogate(character));
-    int& known = characterWidths_[character];
-    if (known < 0)
-        known = QFontMetrics(font()).horizontalAdvance(QChar(char16_t(character)));
-    return known;
-}
-
-int ListView::estimatedWidth(QByteArrayView utf8) const
-{
-    int width = 0;
-    const auto* at = reinterpret_cast<const uchar*>(utf8.data());
-    const auto* end = at + utf8.size();
-    while (at < end) {
-        char32_t character = *at;
-        if (character < 0x80) {
-            width += asciiWidths_[character];  // measured with the font
-            ++at;
-            continue;
-        }
-        if ((character & 0xE0) == 0xC0 && end - at >= 2) {
-            character = ((character & 0x1F) << 6) | (at[1] & 0x3F);
-            at += 2;
-        } else if ((character & 0xF0) == 0xE0 && end - at >= 3) {
-            character = ((character & 0x0F) << 12) | ((at[1] & 0x3F) << 6) | (at[2] & 0x3F);
-            at += 3;
-        } else if ((character & 0xF8) == 0xF0 && end - at >= 4) {
-            character = ((character & 0x07) << 18) | ((at[1] & 0x3F) << 12) | ((at[2] & 0x3F) << 6) | (at[3] & 0x3F);
-            at += 4;
-        } else {
-            character = QChar::ReplacementCharacter;
-            ++at;
-        }
-        width += characterWidth(std::min<char32_t>(character, 0x10FFFF));
-    }
-    return width;
-}
-
-int ListView::exactWidth(const QString& text) const
-{
-    // Reloads show mostly the same widest cells again.
-    if (const auto known = exactWidths_.constFind(text); known != exactWidths_.cend())
-        return *known;
-    if (exactWidths_.size() > 4096)
-        exactWidths_.clear();
-    const int width = QFontMetrics(font()).horizontalAdvance(text);
-    exactWidths_.insert(text, width);
-    return width;
-}
-
 void ListView::fitColumn(int column, const QString& alsoFit)
 {
-    if (column < 0 || column >= model_->columns())
-        return;
-    if (characterWidths_.empty() || widthsFont_ != font()) {
-        widthsFont_ = font();
-        characterWidths_.assign(0x10000, -1);
-        for (char32_t character = 0; character < 0x80; ++character)
-            asciiWidths_[character] = characterWidth(character);
-        exactWidths_.clear();
-    }
-    // Measuring every cell of a long list takes seconds, so each cell's width is
-    // first estimated from the widths of its characters, and only the widest
-    // candidates are measured exactly (kerning moves a text by a pixel or two).
-    const RowTable& table = model_->table();
-    std::vector<std::pair<int, int>> candidates;  // (estimated width, row)
-    candidates.reserve(size_t(table.size()));
-    for (int i = 0; i < table.size(); ++i)
-        candidates.emplace_back(estimatedWidth(table.utf8(i, column)), i);
-    constexpr size_t kMeasured = 64;
-    const size_t measured = std::min(kMeasured, candidates.size());
-    std::partial_sort(candidates.begin(), candidates.begin() + qsizetype(measured), candidates.end(),
-                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    int widest = exactWidth(alsoFit);
-    for (size_t i = 0; i < measured; ++i)
-        widest = std::max(widest, exactWidth(table.text(candidates[i].second, column)));
+    if (column >= 0 && column < model_->columns())
+        fitColumns({column}, {alsoFit});
+}
+
+void ListView::fitColumns(const QStringList& alsoFit)
+{
+    std::vector<int> columns(size_t(model_->columns()));
+    for (size_t column = 0; column < columns.size(); ++column)
+        columns[column] = int(column);
+    fitColumns(columns, alsoFit);
+}
+
+void ListView::fitColumns(const std::vector<int>& columns, const QStringList& alsoFit)
+{
+    textWidths_.useFont(font());
+    const std::vector<int> widths = textWidths_.widest(model_->table(), columns, alsoFit);
     // Room the view draws around a cell's text: the focus margins, and the tick box
     // in the first column.
-    int margins = (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2 + 8;
-    if (column == 0 && model_->checkboxes())
-        margins += style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this)
-                   + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this) + 4;
-    setColumnWidth(column, widest + margins);
+    const int margins = (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2 + 8;
+    const int tickBox = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this)
+                        + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this) + 4;
+    for (size_t i = 0; i < columns.size(); ++i)
+        setColumnWidth(columns[i], widths[i] + margins + (columns[i] == 0 && model_->checkboxes() ? tickBox : 0));
 }
 
 void ListView::mousePressEvent(QMouseEvent* event)

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QFont>
-#include <QHash>
 #include <QStringList>
 #include <QTreeView>
-#include <array>
 #include <functional>
 #include <vector>
+
+#include "listview/TextWidths.h"
 
 class ListModel;
 class RowTable;
@@ -94,6 +93,8 @@ public:
     // Widens or narrows a column (0-based) to its widest cell, also fitting the
     // given extra text as if it were one more cell.
     void fitColumn(int column, const QString& alsoFit);
+    // The same for every column at once (alsoFit[n] for column n).
+    void fitColumns(const QStringList& alsoFit);
 
     // The rows as the list holds them (for code that needs the row records).
     ListModel& rows() { return *model_; }
@@ -119,10 +120,7 @@ protected:
 private:
     bool validRow(int row) const;
     void sortByOwnTextCompare();
-    // Widths in the list's font, kept between fittings.
-    int characterWidth(char32_t character) const;
-    int estimatedWidth(QByteArrayView utf8) const;
-    int exactWidth(const QString& text) const;
+    void fitColumns(const std::vector<int>& columns, const QStringList& alsoFit);
 
     ListModel* model_;
     bool sorted_ = false;
@@ -131,8 +129,5 @@ private:
     RowCompare lentCompare_;
     int clickedRow_ = 0;             // the row the view reported clicked in this release
     bool tickedInRelease_ = false;   // whether that release ticked a box
-    QFont widthsFont_;
-    mutable std::vector<int> characterWidths_;  // by UTF-16 code unit; -1 not measured yet
-    std::array<int, 0x80> asciiWidths_{};        // the first 128, measured at once
-    mutable QHash<QString, int> exactWidths_;
+    TextWidths textWidths_;  // kept between fittings
 };
