@@ -71,6 +71,7 @@ public:
         if (paints_ == before)
             watched_->repaint();
     }
+    int paints() const { return paints_; }
 
 private:
     QWidget* watched_;
@@ -115,6 +116,7 @@ void MainListReload(benchmark::State& state)
         emit window.Combo1->activated(0);
         painted.untilPainted();
     }
+    state.counters["paints"] = benchmark::Counter(painted.paints(), benchmark::Counter::kAvgIterations);
     finish(state, window);
 }
 BENCHMARK(MainListReload)->Apply(registerSizes);

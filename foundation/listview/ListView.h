@@ -127,7 +127,7 @@ private:
     int sortKey_ = 0;
     int sortOrder_ = 0;
     RowCompare lentCompare_;
-    int clickedRow_ = 0;             // the row the view reported clicked in this release
-    bool tickedInRelease_ = false;   // whether that release ticked a box
-    TextWidths textWidths_;  // kept between fittings
+    int clickedRow_ = 0;            // the row the view reported clicked in this release
+    bool tickedInRelease_ = false;  // whether that release ticked a box
+    TextWidths textWidths_;         // kept between fittings
 };

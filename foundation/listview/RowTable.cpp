@@ -1,5 +1,6 @@
 #include "listview/RowTable.h"
 
+#include <QStringEncoder>
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -20,6 +21,8 @@ RowTable& RowTable::operator=(RowTable&& other) noexcept
     free_ = std::exchange(other.free_, nullptr);
     left_ = std::exchange(other.left_, 0);
     nextChunk_ = std::exchange(other.nextChunk_, 0);
+    scratch_ = std::exchange(other.scratch_, std::vector<char>());
+    scratchViews_ = std::exchange(other.scratchViews_, std::vector<QByteArrayView>());
     return *this;
 }
 
@@ -88,12 +91,24 @@ int RowTable::append(std::span<const QByteArrayView> cells, QByteArrayView tag, 
 
 int RowTable::append(const QStringList& cells, const QString& tag, quint32 color)
 {
-    std::vector<QByteArray> utf8;
-    utf8.reserve(size_t(cells.size()));
+    // Every text encoded into one reused buffer, then copied into the arena once.
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    qsizetype room = encoder.requiredSpace(tag.size());
     for (const QString& cell : cells)
-        utf8.push_back(cell.toUtf8());
-    const std::vector<QByteArrayView> views(utf8.begin(), utf8.end());
-    return append(views, tag.toUtf8(), color);
+        room += encoder.requiredSpace(cell.size());
+    if (scratch_.size() < size_t(room))
+        scratch_.resize(size_t(room));
+    std::vector<QByteArrayView>& views = scratchViews_;
+    views.clear();
+    char* at = scratch_.data();
+    for (qsizetype i = 0; i <= cells.size(); ++i) {
+        char* end = encoder.appendToBuffer(at, i < cells.size() ? QStringView(cells[i]) : QStringView(tag));
+        views.emplace_back(at, end - at);
+        at = end;
+    }
+    const QByteArrayView tagBytes = views.back();
+    views.pop_back();
+    return append(views, tagBytes, color);
 }
 
 void RowTable::take(RowTable&& other)

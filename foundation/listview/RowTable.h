@@ -95,4 +95,7 @@ private:
     char* free_ = nullptr;
     size_t left_ = 0;
     size_t nextChunk_ = 0;
+    // Texts being encoded for append, and their places.
+    std::vector<char> scratch_;
+    std::vector<QByteArrayView> scratchViews_;
 };
