@@ -1,172 +1,196 @@
-// What users wait for in the cheque register: the main list rebuilt over a
-// cheque file of 100 000 cheques (a year of them, and all of them), and the
-// start-up up to the login window, main window and three-day check included.
-#include <QCoreApplication>
-#include <QDate>
-#include <QTemporaryDir>
+// What a person waits for at the main list of the cheque register, over the
+// registers of ChequeRegister.h (10 000 and 100 000 received cheques; 1 000 000
+// with DORAVIST_BENCH_MILLION=1):
+// - MainListReload: a filter chosen on the shown main window, to the list painted
+//   with every cheque (the query, the rows, the column fitting and the view
+//   taking and painting the rows);
+// - RawRead: SQLite alone reading the same rows and columns, in the same run, as
+//   the yardstick of the list's own overhead;
+// - ThreeUpPresses: Up pressed three times on the start date box, to the final
+//   list painted;
+// - ChequeQueryOneYear: the data core alone over a year of cheques.
+// Each reports the rows listed and the resident memory after the list shows.
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QTest>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
-#include "Guvenlik_Frm.h"
-#include "access/Connection.h"
+#include "ChequeRegister.h"
 #include "bankalar.h"
 #include "bugunku_cekler.h"
 #include "cache/module_ana.h"
 #include "cek_ana.h"
 #include "core/ChequeList.h"
-#include "files/DeliveredDatabases.h"
 #include "files/ProgramFolder.h"
-#include "formats/Conversions.h"
 #include "listview/ListView.h"
-#include "textbox/Text.h"
 #include "ui/DateBox.h"
 #include "ui/Forms.h"
 #include "ui/MessageBox.h"
 
 namespace {
 
-constexpr int kCheques = 100000;
-constexpr int kYears = 10;
-
-const char* const kStatuses[] = {"PORTFÖYDE", "TAHSİLE VERİLDİ", "ÖDENECEK", "CİRO EDİLDİ", "TAHSİL EDİLDİ", "KARŞILIKSIZ"};
-const char* const kBanks[] = {"AKBANK", "QNB", "GARANTİ BBVA", "HALKBANK", "VAKIFBANK", "YAPI KREDİ", "ZİRAAT BANKASI"};
-const char* const kHolders[] = {"ALİ VELİ", "AYŞE YILMAZ", "MEHMET ÖZTÜRK", "ÇAĞLA ŞAHİN", "İSMAİL ÜNAL"};
-
-// The last day of the cheques: up to today, so that the start lists all of them.
-QDate lastDay()
+void registerSizes(benchmark::internal::Benchmark* benchmark)
 {
-    return QDate::currentDate().addDays(-5);
+    benchmark->Arg(10000)->Arg(100000);
+    if (cheque_register::millionAsked())
+        benchmark->Arg(1000000);
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-// A program folder with the delivered files only, made once.
-QString emptyFolder()
+double residentMegabytes()
 {
-    static QTemporaryDir dir;
-    static const bool ready = [] {
-        delivered_databases::install(DELIVERED_DIR, dir.path());
-        return true;
-    }();
-    Q_UNUSED(ready);
-    return dir.path();
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
 }
 
-// A program folder whose cheque file holds 100 000 received cheques spread
-// evenly over ten years up to a few days ago (about 10 000 a year), made once.
-QString fullFolder()
-{
-    static QTemporaryDir dir;
-    static const bool ready = [] {
-        delivered_databases::install(DELIVERED_DIR, dir.path());
-        Connection connection;
-        connection.Open("DBQ=" + dir.filePath("CEKLER.mdb"));
-        connection.BeginTrans();
-        const QDate first = lastDay().addYears(-kYears);
-        const qint64 days = first.daysTo(lastDay());
-        for (int i = 0; i < kCheques; ++i) {
-            const QDate due = first.addDays(days * i / kCheques);
-            connection.Execute(
-                "insert into CEKLERIM (cek_yon, cek_vade, cek_tutar, cek_no, cek_durum, cek_sahibi, cek_banka, cek_sube, "
-                "cek_hesapno, cek_aciklama, cek_user_ad, cek_user_id) values ('0', ?, ?, ?, ?, ?, ?, 'MERKEZ', ?, ?, "
-                "'AHMET', '1')",
-                {conversions::dateText(due), conversions::amountText(qint64(100000 + (i * 7919) % 50000000)),
-                 QString::number(100000 + i), QString::fromUtf8(kStatuses[i % 6]), QString::fromUtf8(kHolders[i % 5]),
-                 QString::fromUtf8(kBanks[i % 7]), QStringLiteral("TR%1").arg(i, 10, 10, QChar('0')),
-                 QStringLiteral("FATURA %1 ÖDEMESİ").arg(i)});
-        }
-        connection.CommitTrans();
-        return true;
-    }();
-    Q_UNUSED(ready);
-    return dir.path();
-}
+// Counts the paints of a widget, so that a measurement can end on the paint
+// that showed the rows, and paint itself when the event loop did not.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* watched) : watched_(watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints_;
+        return false;
+    }
+    // Lets the event loop run what is pending (a reload asked for, the view's
+    // layout, the paint); paints when nothing did.
+    void untilPainted()
+    {
+        const int before = paints_;
+        QApplication::processEvents();
+        if (paints_ == before)
+            watched_->repaint();
+    }
+    int paints() const { return paints_; }
+
+private:
+    QWidget* watched_;
+    int paints_ = 0;
+};
 
 void unloadWindows()
 {
     unloadForm<bugunku_cekler>();
     unloadForm<bankalar>();
     unloadForm<cek_ana>();
-    unloadForm<Guvenlik_Frm>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The main window over the full cheque file, activated, its dates set.
-cek_ana& mainWindow(const QDate& from, const QDate& to)
+// The main window over a register, as after the login: created (with its first
+// load), shown and activated.
+cek_ana& shownMainWindow(int cheques)
 {
-    program_folder::setPath(fullFolder());
+    program_folder::setPath(cheque_register::folder(cheques));
     message_box::setResponder([](const message_box::Shown&) { return int(message_box::No); });
     cek_ana& window = form<cek_ana>();
-    window.YUKLEME_IZNI = false;
-    window.tarihboX1->setDate(from);
-    window.tarihboX2->setDate(to);
-    window.YUKLEME_IZNI = true;
+    window.show();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&window, &activate);
+    QApplication::processEvents();
     return window;
 }
 
-void MainListOneYear(benchmark::State& state)
+void finish(benchmark::State& state, cek_ana& window)
 {
-    cek_ana& window = mainWindow(lastDay().addYears(-1).addDays(1), lastDay());
-    for (auto _ : state)
-        window.CEKLERI_YUKLE();
     state.counters["rows"] = window.ListView1->rowCount();
+    state.counters["resident_MB"] = residentMegabytes();
     unloadWindows();
 }
-BENCHMARK(MainListOneYear)->Unit(benchmark::kMillisecond);
 
-void MainListEverything(benchmark::State& state)
+void MainListReload(benchmark::State& state)
 {
-    cek_ana& window = mainWindow(QDate(2000, 1, 1), QDate::currentDate());
-    for (auto _ : state)
-        window.CEKLERI_YUKLE();
-    state.counters["rows"] = window.ListView1->rowCount();
-    unloadWindows();
+    cek_ana& window = shownMainWindow(int(state.range(0)));
+    PaintCounter painted(window.ListView1->viewport());
+    for (auto _ : state) {
+        // "ALDIĞIMIZ ÇEKLER" chosen again: every received cheque, listed anew.
+        emit window.Combo1->activated(0);
+        painted.untilPainted();
+    }
+    state.counters["paints"] = benchmark::Counter(painted.paints(), benchmark::Counter::kAvgIterations);
+    finish(state, window);
 }
-BENCHMARK(MainListEverything)->Unit(benchmark::kMillisecond);
+BENCHMARK(MainListReload)->Apply(registerSizes);
 
-void MainListEverythingSearched(benchmark::State& state)
+void ThreeUpPresses(benchmark::State& state)
 {
-    cek_ana& window = mainWindow(QDate(2000, 1, 1), QDate::currentDate());
-    window.Text1->setText(QStringLiteral("çağla"));
-    for (auto _ : state)
-        window.CEKLERI_YUKLE();
-    state.counters["rows"] = window.ListView1->rowCount();
-    unloadWindows();
+    cek_ana& window = shownMainWindow(int(state.range(0)));
+    PaintCounter painted(window.ListView1->viewport());
+    window.tarihboX1->setFocus();
+    window.tarihboX1->setCurrentSection(QDateTimeEdit::DaySection);
+    painted.untilPainted();
+    // Up three times, then Down three times: the dates stay before every cheque,
+    // so each final list holds all of them.
+    Qt::Key key = Qt::Key_Up;
+    const int queriesBefore = cheque_list::queriesRun();
+    for (auto _ : state) {
+        for (int press = 0; press < 3; ++press)
+            QTest::keyClick(window.tarihboX1, key);
+        painted.untilPainted();
+        key = key == Qt::Key_Up ? Qt::Key_Down : Qt::Key_Up;
+    }
+    state.counters["reloads_per_3_presses"] =
+        double(cheque_list::queriesRun() - queriesBefore) / double(state.iterations());
+    finish(state, window);
 }
-BENCHMARK(MainListEverythingSearched)->Unit(benchmark::kMillisecond);
+BENCHMARK(ThreeUpPresses)->Apply(registerSizes);
 
-// The data core alone, without the list widget.
+// The same rows and columns as the main list over all dates, read by SQLite alone.
+void RawRead(benchmark::State& state)
+{
+    const QString folder = cheque_register::folder(int(state.range(0)));
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(folder + "/CEKLER.mdb").constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
+    // As the list's own connection reads.
+    sqlite3_exec(db, "pragma mmap_size = 1073741824", nullptr, nullptr, nullptr);
+    const char* query =
+        "select cek_id, cek_vade, cek_tutar, cek_banka, cek_sube, cek_hesapno, cek_no, cek_durum, cek_sahibi, "
+        "cek_user_ad, cek_aciklama from CEKLERIM where cek_yon = '0' and cek_vade_sira between '20000101' and "
+        "'99991231' and (cek_aciklama <> '' or cek_sahibi <> '') order by cek_vade_sira desc, cek_id desc";
+    qint64 rows = 0;
+    for (auto _ : state) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, query, -1, &statement, nullptr);
+        rows = 0;
+        qint64 bytes = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int column = 0; column < 11; ++column) {
+                benchmark::DoNotOptimize(sqlite3_column_text(statement, column));
+                bytes += sqlite3_column_bytes(statement, column);
+            }
+            ++rows;
+        }
+        benchmark::DoNotOptimize(bytes);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(RawRead)->Apply(registerSizes);
+
+// The data core alone, without the list widget: a year of cheques.
 void ChequeQueryOneYear(benchmark::State& state)
 {
-    program_folder::setPath(fullFolder());
+    program_folder::setPath(cheque_register::folder(int(state.range(0))));
     module_ana::DURUMLARI_YUKLE();
     cheque_list::Filter filter;
-    filter.from = lastDay().addYears(-1).addDays(1);
-    filter.to = lastDay();
-    size_t rows = 0;
+    filter.from = cheque_register::lastDueDate().addYears(-1).addDays(1);
+    filter.to = cheque_register::lastDueDate();
+    qint64 rows = 0;
     for (auto _ : state)
         rows = cheque_list::load(filter).rows.size();
     state.counters["rows"] = double(rows);
 }
-BENCHMARK(ChequeQueryOneYear)->Unit(benchmark::kMillisecond);
-
-// From nothing to the login window on screen: the login window loads, creates the
-// main window (restore check, bank filter, caches, first list load, three-day check).
-void StartUp(benchmark::State& state, bool full)
-{
-    const QString folder = full ? fullFolder() : emptyFolder();
-    program_folder::setPath(folder);
-    message_box::setResponder([](const message_box::Shown&) { return int(message_box::No); });
-    int listed = 0;
-    for (auto _ : state) {
-        Guvenlik_Frm& login = form<Guvenlik_Frm>();
-        login.show();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        listed = form<cek_ana>().ListView1->rowCount();
-        unloadWindows();
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = listed;
-}
-BENCHMARK_CAPTURE(StartUp, delivered_files, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartUp, with_100000_cheques, true)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChequeQueryOneYear)->Apply(registerSizes);
 
 }  // namespace

@@ -54,7 +54,7 @@ bugunku_cekler::bugunku_cekler(QWidget* parent) : QDialog(parent)
 int bugunku_cekler::UC_GUNLUK_CEK_KONTROL(int Cek_yonu, bool FormuGoster)
 {
     ListView1->clear();
-    const cheque_list::Listing listing = cheque_list::dueWithinThreeDays(Cek_yonu, QDate::currentDate());
+    cheque_list::Listing listing = cheque_list::dueWithinThreeDays(Cek_yonu, QDate::currentDate());
     cheque_rows::show(*ListView1, listing);
     const int listed = ListView1->rowCount();
     Label6->setText(listing.countText());

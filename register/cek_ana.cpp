@@ -255,7 +255,7 @@ void cek_ana::buildDetailPanel()
 
 void cek_ana::connectHandlers()
 {
-    const auto reload = [this] { guarded([this] { CEKLERI_YUKLE(); }); };
+    const auto reload = [this] { askReload(); };
     connect(Combo1, &QComboBox::activated, this, reload);
     connect(Combo2, &QComboBox::activated, this, reload);
     connect(tarihboX1, &DateBox::dateChanged, this, reload);
@@ -326,8 +326,28 @@ void cek_ana::runThreeDayCheck()
         form<bugunku_cekler>().UC_GUNLUK_CEK_KONTROL(0, true);
 }
 
+void cek_ana::askReload()
+{
+    // Before the first activation a reload only empties the list: at once.
+    if (!YUKLEME_IZNI) {
+        guarded([this] { CEKLERI_YUKLE(); });
+        return;
+    }
+    if (reloadPending_)
+        return;
+    reloadPending_ = true;
+    QMetaObject::invokeMethod(this, &cek_ana::runPendingReload, Qt::QueuedConnection);
+}
+
+void cek_ana::runPendingReload()
+{
+    if (reloadPending_)
+        guarded([this] { CEKLERI_YUKLE(); });
+}
+
 void cek_ana::CEKLERI_YUKLE()
 {
+    reloadPending_ = false;  // this reload reads the filters as they stand now
     ListView1->clear();
     if (!YUKLEME_IZNI)
         return;
@@ -338,7 +358,7 @@ void cek_ana::CEKLERI_YUKLE()
     filter.allBanks = Combo2->currentIndex() == 0;
     filter.bank = Combo2->currentText();
     filter.search = Text1->text();
-    const cheque_list::Listing listing = cheque_list::load(filter);
+    cheque_list::Listing listing = cheque_list::load(filter);
     cheque_rows::show(*ListView1, listing);
     Label6->setText(listing.countText());
     Label8->setText(listing.totalText());
@@ -392,6 +412,7 @@ void cek_ana::searchKeyDown(int keyCode)
 // What the statement needs of this window: the filters, the four labels and the ticked rows.
 void cek_ana::printStatement()
 {
+    runPendingReload();
     statement::MainWindowState state;
     state.direction = Combo1->currentText();
     state.bank = Combo2->currentText();
@@ -407,6 +428,7 @@ void cek_ana::printStatement()
 
 void cek_ana::tickAll(bool ticked)
 {
+    runPendingReload();
     if (ListView1->rowCount() == 0)
         return;
     for (int row = 1; row <= ListView1->rowCount(); ++row)
@@ -432,6 +454,7 @@ void cek_ana::showDetails(int row)
 
 void cek_ana::sortByColumn(int column)
 {
+    runPendingReload();
     ListView1->setSorted(false);
     SutunaGoreSirala(*ListView1, short(column), sortKindOf(column));
 }

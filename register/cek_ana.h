@@ -110,10 +110,20 @@ private:
     void create();
     void runThreeDayCheck();
 
+    // A filter change asks for a reload at the next turn of the event loop;
+    // changes that come before it are folded into that one reload.
+    void askReload();
+    // Runs the reload asked for, if any: before an action on the whole list
+    // (tick all, sort, print), so that it acts on the list the filters give.
+    // An action on a row acts on the rows painted.
+    void runPendingReload();
+
     void searchKeyDown(int keyCode);
     void tickAll(bool ticked);
     void printStatement();
     void showDetails(int row);
     void sortByColumn(int column);
     void placeBars();
+
+    bool reloadPending_ = false;
 };

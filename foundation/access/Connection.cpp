@@ -92,7 +92,10 @@ void Connection::Open(const QString& connectionString)
 
     // The password part of the string is accepted and not needed: the files carry none.
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(fileName_.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // A connection serves the one thread that opened it, so SQLite need not lock
+    // around every call (a long list reads over a million cells).
+    const int rc =
+        sqlite3_open_v2(fileName_.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(db);
         sqlite_error::raise(nullptr, rc, {}, fileName_);

@@ -20,18 +20,18 @@ QVariant ListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= shown_)
         return {};
-    const Row& r = rows_[size_t(index.row())];
+    const int row = index.row();
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        return column < r.cells.size() ? r.cells[column] : QString();
-    case Qt::ForegroundRole:
-        if (size_t(column) < r.colors.size() && r.colors[size_t(column)] != kNoColor)
-            return windows_color::toQColor(r.colors[size_t(column)]);
-        return {};
+        return table_.text(row, column);
+    case Qt::ForegroundRole: {
+        const quint32 color = table_.color(row, column);
+        return color != kNoColor ? QVariant(windows_color::toQColor(color)) : QVariant();
+    }
     case Qt::CheckStateRole:
         if (checkboxes_ && column == 0)
-            return r.checked ? Qt::Checked : Qt::Unchecked;
+            return table_.isChecked(row) ? Qt::Checked : Qt::Unchecked;
         return {};
     default:
         return {};
@@ -42,7 +42,7 @@ bool ListModel::setData(const QModelIndex& index, const QVariant& value, int rol
 {
     if (role != Qt::CheckStateRole || !checkboxes_ || index.column() != 0 || index.row() >= shown_)
         return false;
-    rows_[size_t(index.row())].checked = value.toInt() == Qt::Checked;
+    table_.setChecked(index.row(), value.toInt() == Qt::Checked);
     emit dataChanged(index, index, {Qt::CheckStateRole});
     emit rowChecked(index.row());
     return true;
@@ -74,25 +74,36 @@ void ListModel::cellChanged(int position, int column, int role)
 void ListModel::removeAllRows()
 {
     beginResetModel();
-    rows_.clear();
+    table_.clear();
     shown_ = 0;
     endResetModel();
 }
 
-int ListModel::appendRow(Row row)
+int ListModel::appendRow(const QStringList& cells, const QString& tag, quint32 color)
 {
-    rows_.push_back(std::move(row));
+    table_.append(cells, tag, color);
+    scheduleFlush();
+    return table_.size();
+}
+
+void ListModel::appendRows(RowTable&& rows)
+{
+    table_.take(std::move(rows));
+    flush();
+}
+
+void ListModel::scheduleFlush()
+{
     if (!flushPending_) {
         flushPending_ = true;
         QTimer::singleShot(0, this, &ListModel::flush);
     }
-    return int(rows_.size());
 }
 
 void ListModel::flush()
 {
     flushPending_ = false;
-    const int total = int(rows_.size());
+    const int total = table_.size();
     if (total <= shown_)
         return;
     beginInsertRows({}, shown_, total - 1);
@@ -122,13 +133,9 @@ void ListModel::reorder(const std::vector<int>& order)
     flush();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> newPosition(order.size());
-    std::vector<Row> sorted;
-    sorted.reserve(rows_.size());
-    for (size_t i = 0; i < order.size(); ++i) {
+    for (size_t i = 0; i < order.size(); ++i)
         newPosition[size_t(order[i])] = int(i);
-        sorted.push_back(std::move(rows_[size_t(order[i])]));
-    }
-    rows_.swap(sorted);
+    table_.reorder(order);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());

@@ -1,25 +1,20 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QColor>
 #include <QStringList>
 #include <vector>
+
+#include "listview/RowTable.h"
 
 // The rows of a ListView. Rows are appended in bulk: the view is told about new
 // rows once per batch (at the next turn of the event loop, or when the list needs
 // its view to be current), so that loading 100 000 rows costs one notification.
+// The cells are kept as UTF-8 (RowTable) and turned into text for the rows the
+// view draws.
 class ListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // A colour value that was never set: the cell is drawn in the view's text colour.
-    static constexpr quint32 kNoColor = 0xFFFFFFFFu;
-
-    struct Row {
-        QStringList cells;  // cells[0] the row text, cells[n] sub-item n
-        QString tag;
-        std::vector<quint32> colors;  // per column; empty until one is set
-        bool checked = false;
-    };
+    static constexpr quint32 kNoColor = RowTable::kNoColor;
 
     explicit ListModel(QObject* parent = nullptr);
 
@@ -32,14 +27,16 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // Rows by 0-based position, the ones not yet shown included.
-    int rows() const { return int(rows_.size()); }
-    const Row& row(int position) const { return rows_[size_t(position)]; }
-    Row& rowForChange(int position) { return rows_[size_t(position)]; }
+    int rows() const { return table_.size(); }
+    const RowTable& table() const { return table_; }
+    RowTable& tableForChange() { return table_; }
     void cellChanged(int position, int column, int role);
 
     void removeAllRows();
-    void reserve(int count) { rows_.reserve(size_t(count)); }
-    int appendRow(Row row);
+    void reserve(int count) { table_.reserve(count); }
+    int appendRow(const QStringList& cells, const QString& tag, quint32 color);
+    // Appends every row of `rows` (taking them over) and tells the view at once.
+    void appendRows(RowTable&& rows);
     // Tells the view about every row appended since the last flush.
     void flush();
 
@@ -59,7 +56,9 @@ signals:
     void rowChecked(int position);
 
 private:
-    std::vector<Row> rows_;
+    void scheduleFlush();
+
+    RowTable table_;
     QStringList headers_;
     int shown_ = 0;
     bool flushPending_ = false;

@@ -4,8 +4,8 @@
 #include "listview/StableSort.h"
 
 #include <QCollator>
-#include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
 #include <algorithm>
@@ -48,11 +48,16 @@ ListView::ListView(QWidget* parent) : QTreeView(parent), model_(new ListModel(th
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     connect(header(), &QHeaderView::sectionClicked, this, [this](int section) { emit columnClick(section + 1); });
+    // A click is told after the view has done with it (mouseReleaseEvent): a
+    // click that ticked a box was a tick, not a click on the row.
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
-            emit itemClick(index.row() + 1);
+            clickedRow_ = index.row() + 1;
     });
-    connect(model_, &ListModel::rowChecked, this, [this](int position) { emit itemCheck(position + 1); });
+    connect(model_, &ListModel::rowChecked, this, [this](int position) {
+        tickedInRelease_ = true;
+        emit itemCheck(position + 1);
+    });
 }
 
 int ListView::addColumn(const QString& header, int widthPixels)
@@ -85,21 +90,17 @@ void ListView::reserveRows(int count)
 
 int ListView::addRow(const QString& text)
 {
-    ListModel::Row row;
-    row.cells.append(text);
-    return model_->appendRow(std::move(row));
+    return model_->appendRow(QStringList{text}, QString(), kNoColor);
 }
 
 int ListView::addRow(const QStringList& cells, const QString& tag, quint32 color)
 {
-    ListModel::Row row;
-    row.cells = cells;
-    if (row.cells.isEmpty())
-        row.cells.append(QString());
-    row.tag = tag;
-    if (color != kNoColor)
-        row.colors.assign(size_t(row.cells.size()), color);
-    return model_->appendRow(std::move(row));
+    return model_->appendRow(cells, tag, color);
+}
+
+void ListView::appendRows(RowTable&& rows)
+{
+    model_->appendRows(std::move(rows));
 }
 
 int ListView::rowCount() const
@@ -131,10 +132,7 @@ void ListView::setSubItem(int row, int n, const QString& text)
 {
     if (!validRow(row) || n < 0)
         return;
-    QStringList& cells = model_->rowForChange(row - 1).cells;
-    while (cells.size() <= n)
-        cells.append(QString());
-    cells[n] = text;
+    model_->tableForChange().setText(row - 1, n, text);
     model_->cellChanged(row - 1, n, Qt::DisplayRole);
 }
 
@@ -142,18 +140,18 @@ QString ListView::cellText(int row, int column) const
 {
     if (!validRow(row) || column < 0)
         return {};
-    return model_->row(row - 1).cells.value(column);
+    return model_->table().text(row - 1, column);
 }
 
 QString ListView::tag(int row) const
 {
-    return validRow(row) ? model_->row(row - 1).tag : QString();
+    return validRow(row) ? model_->table().tag(row - 1) : QString();
 }
 
 void ListView::setTag(int row, const QString& tag)
 {
     if (validRow(row))
-        model_->rowForChange(row - 1).tag = tag;
+        model_->tableForChange().setTag(row - 1, tag);
 }
 
 quint32 ListView::foreColor(int row) const
@@ -170,20 +168,15 @@ quint32 ListView::subItemForeColor(int row, int n) const
 {
     if (!validRow(row) || n < 0)
         return kDefaultForeColor;
-    const auto& colors = model_->row(row - 1).colors;
-    if (size_t(n) >= colors.size() || colors[size_t(n)] == kNoColor)
-        return kDefaultForeColor;
-    return colors[size_t(n)];
+    const quint32 color = model_->table().color(row - 1, n);
+    return color == kNoColor ? kDefaultForeColor : color;
 }
 
 void ListView::setSubItemForeColor(int row, int n, quint32 color)
 {
     if (!validRow(row) || n < 0)
         return;
-    auto& colors = model_->rowForChange(row - 1).colors;
-    if (colors.size() <= size_t(n))
-        colors.resize(size_t(std::max(n + 1, model_->columns())), kNoColor);
-    colors[size_t(n)] = color;
+    model_->tableForChange().setColor(row - 1, n, color);
     model_->cellChanged(row - 1, n, Qt::ForegroundRole);
 }
 
@@ -199,14 +192,14 @@ void ListView::setCheckboxes(bool on)
 
 bool ListView::isChecked(int row) const
 {
-    return validRow(row) && model_->row(row - 1).checked;
+    return validRow(row) && model_->table().isChecked(row - 1);
 }
 
 void ListView::setChecked(int row, bool checked)
 {
     if (!validRow(row))
         return;
-    model_->rowForChange(row - 1).checked = checked;
+    model_->tableForChange().setChecked(row - 1, checked);
     model_->cellChanged(row - 1, 0, Qt::CheckStateRole);
 }
 
@@ -271,48 +264,36 @@ void ListView::sortByOwnTextCompare()
     std::vector<QCollatorSortKey> keys;
     keys.reserve(size_t(model_->rows()));
     for (int i = 0; i < model_->rows(); ++i)
-        keys.push_back(collator.sortKey(model_->row(i).cells.value(sortKey_)));
+        keys.push_back(collator.sortKey(model_->table().text(i, sortKey_)));
     const int direction = sortOrder_ == 0 ? 1 : -1;
     sortRows([&](int a, int b) { return direction * keys[size_t(a)].compare(keys[size_t(b)]); });
 }
 
 void ListView::fitColumn(int column, const QString& alsoFit)
 {
-    if (column < 0 || column >= model_->columns())
-        return;
-    const QFontMetrics metrics(font());
-    // Measuring every cell of a long list takes seconds, so each cell's width is
-    // first estimated from the widths of its characters, and only the widest
-    // candidates are measured exactly (kerning moves a text by a pixel or two).
-    std::vector<int> characterWidth(0x10000, -1);
-    const auto estimate = [&](const QString& text) {
-        int width = 0;
-        for (QChar c : text) {
-            int& known = characterWidth[c.unicode()];
-            if (known < 0)
-                known = metrics.horizontalAdvance(c);
-            width += known;
-        }
-        return width;
-    };
-    std::vector<std::pair<int, int>> candidates;  // (estimated width, row)
-    candidates.reserve(size_t(model_->rows()));
-    for (int i = 0; i < model_->rows(); ++i)
-        candidates.emplace_back(estimate(model_->row(i).cells.value(column)), i);
-    constexpr size_t kMeasured = 64;
-    const size_t measured = std::min(kMeasured, candidates.size());
-    std::partial_sort(candidates.begin(), candidates.begin() + qsizetype(measured), candidates.end(),
-                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    int widest = metrics.horizontalAdvance(alsoFit);
-    for (size_t i = 0; i < measured; ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(model_->row(candidates[i].second).cells.value(column)));
+    if (column >= 0 && column < model_->columns())
+        fitColumns({column}, {alsoFit});
+}
+
+void ListView::fitColumns(const QStringList& alsoFit)
+{
+    std::vector<int> columns(size_t(model_->columns()));
+    for (size_t column = 0; column < columns.size(); ++column)
+        columns[column] = int(column);
+    fitColumns(columns, alsoFit);
+}
+
+void ListView::fitColumns(const std::vector<int>& columns, const QStringList& alsoFit)
+{
+    textWidths_.useFont(font());
+    const std::vector<int> widths = textWidths_.widest(model_->table(), columns, alsoFit);
     // Room the view draws around a cell's text: the focus margins, and the tick box
     // in the first column.
-    int margins = (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2 + 8;
-    if (column == 0 && model_->checkboxes())
-        margins += style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this)
-                   + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this) + 4;
-    setColumnWidth(column, widest + margins);
+    const int margins = (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) * 2 + 8;
+    const int tickBox = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this)
+                        + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this) + 4;
+    for (size_t i = 0; i < columns.size(); ++i)
+        setColumnWidth(columns[i], widths[i] + margins + (columns[i] == 0 && model_->checkboxes() ? tickBox : 0));
 }
 
 void ListView::mousePressEvent(QMouseEvent* event)
@@ -322,6 +303,26 @@ void ListView::mousePressEvent(QMouseEvent* event)
     QTreeView::mousePressEvent(event);
     const QPoint at = event->position().toPoint();
     emit mouseDown(visualBasicButton(event->button()), visualBasicShift(event->modifiers()), at.x(), at.y());
+}
+
+void ListView::mouseReleaseEvent(QMouseEvent* event)
+{
+    clickedRow_ = 0;
+    tickedInRelease_ = false;
+    QTreeView::mouseReleaseEvent(event);
+    if (clickedRow_ > 0 && !tickedInRelease_)
+        emit itemClick(clickedRow_);
+}
+
+void ListView::keyPressEvent(QKeyEvent* event)
+{
+    // Moving the selection with the keys (arrows, pages, a typed letter) is
+    // choosing that row as a click does.
+    const int before = selectedRow();
+    QTreeView::keyPressEvent(event);
+    const int after = selectedRow();
+    if (after > 0 && after != before)
+        emit itemClick(after);
 }
 
 void ListView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -3,8 +3,12 @@
 #include <QStringList>
 #include <QTreeView>
 #include <functional>
+#include <vector>
+
+#include "listview/TextWidths.h"
 
 class ListModel;
+class RowTable;
 
 // The report-style list of every Doravist window: rows with a text, sub-items in
 // further columns, a tag, text colours, optional tick boxes and column headers.
@@ -39,6 +43,8 @@ public:
     // The whole row at once: cells[0] the text, cells[n] sub-item n, the text
     // colour for every cell (kNoColor for none).
     int addRow(const QStringList& cells, const QString& tag, quint32 color = kNoColor);
+    // Appends the rows of a whole table at once, taking them over.
+    void appendRows(RowTable&& rows);
     int rowCount() const;
 
     QString text(int row) const;
@@ -87,12 +93,17 @@ public:
     // Widens or narrows a column (0-based) to its widest cell, also fitting the
     // given extra text as if it were one more cell.
     void fitColumn(int column, const QString& alsoFit);
+    // The same for every column at once (alsoFit[n] for column n).
+    void fitColumns(const QStringList& alsoFit);
 
     // The rows as the list holds them (for code that needs the row records).
     ListModel& rows() { return *model_; }
 
 signals:
+    // A row chosen by the user: clicked (not on its tick box), or reached with
+    // the keys.
     void itemClick(int row);
+    // The user ticked or unticked a row's box.
     void itemCheck(int row);
     // The clicked header, numbered from 1.
     void columnClick(int column);
@@ -102,15 +113,21 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool validRow(int row) const;
     void sortByOwnTextCompare();
+    void fitColumns(const std::vector<int>& columns, const QStringList& alsoFit);
 
     ListModel* model_;
     bool sorted_ = false;
     int sortKey_ = 0;
     int sortOrder_ = 0;
     RowCompare lentCompare_;
+    int clickedRow_ = 0;            // the row the view reported clicked in this release
+    bool tickedInRelease_ = false;  // whether that release ticked a box
+    TextWidths textWidths_;         // kept between fittings
 };

@@ -1,7 +1,8 @@
 #include "core/ChequeList.h"
 
-#include <QHash>
+#include <optional>
 #include <sqlite3.h>
+#include <vector>
 
 #include "access/Connection.h"
 #include "access/SqliteError.h"
@@ -36,6 +37,8 @@ const QString kDueStatement = QStringLiteral(
     "where cek_yon = ?1 and cek_vade_sira between ?2 and ?3 "
     "order by cek_vade_sira desc, cek_id desc");
 
+const char* const kMappedRead = "pragma mmap_size = 1073741824";
+
 void turkishUpper(sqlite3_context* context, int, sqlite3_value** argv)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
@@ -51,19 +54,6 @@ void turkishUpper(sqlite3_context* context, int, sqlite3_value** argv)
 QString sortKey(const QDate& date)
 {
     return date.toString(QStringLiteral("yyyyMMdd"));
-}
-
-// Status name → position in the status cache, the first equal entry winning.
-QHash<QString, int> statusPositions()
-{
-    QHash<QString, int> positions;
-    const int count = qMin<int>(module_ana::DURUM_SAYISI, module_ana::DURUM_ADLARI.size());
-    positions.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        if (!positions.contains(module_ana::DURUM_ADLARI.at(i)))
-            positions.insert(module_ana::DURUM_ADLARI.at(i), i);
-    }
-    return positions;
 }
 
 int statusPosition(const QString& statusName)
@@ -95,6 +85,41 @@ bool remindedAt(int position)
     return cachedNumber(module_ana::DURUM_HATIRLATMALARI, position) != 0;
 }
 
+// What a list needs of a cheque's status.
+struct StatusLook {
+    quint32 colour = 0;
+    bool reminded = false;
+};
+
+// The status cache worked out once per list, looked up by the UTF-8 bytes a
+// record gives (no text made per record); the first equal name wins, and a
+// name the cache lacks is black and not reminded.
+class StatusLooks {
+public:
+    StatusLooks()
+    {
+        const int count = qMin<int>(module_ana::DURUM_SAYISI, module_ana::DURUM_ADLARI.size());
+        for (int i = 0; i < count; ++i)
+            entries_.push_back({module_ana::DURUM_ADLARI.at(i).toUtf8(), {colourAt(i), remindedAt(i)}});
+    }
+
+    StatusLook of(QByteArrayView name) const
+    {
+        for (const Entry& entry : entries_) {
+            if (entry.name == name)
+                return entry.look;
+        }
+        return {};
+    }
+
+private:
+    struct Entry {
+        QByteArray name;
+        StatusLook look;
+    };
+    std::vector<Entry> entries_;
+};
+
 // The records of one statement, read cell by cell by position: the lists read
 // tens of thousands of rows, and a look-up by field name for every cell would
 // cost as much as the query itself.
@@ -122,10 +147,11 @@ public:
         return false;
     }
 
-    QString text(int column) const
+    // Valid until the next record.
+    QByteArrayView utf8(int column) const
     {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-        return text ? QString::fromUtf8(text, sqlite3_column_bytes(statement_, column)) : QString();
+        return QByteArrayView(text, text ? sqlite3_column_bytes(statement_, column) : 0);
     }
 
 private:
@@ -134,37 +160,82 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+// The amount of an amount text already in the shown form "#,##0.00" (as the
+// cheque window stores it), which is then shown as it is; nothing for any other
+// text, which goes through the general reader.
+std::optional<qint64> centsOfShownForm(QByteArrayView text)
+{
+    const qsizetype size = text.size();
+    const bool negative = size > 0 && text[0] == '-';
+    const qsizetype wholeStart = negative ? 1 : 0;
+    const qsizetype comma = size - 3;
+    if (comma <= wholeStart || text[comma] != ',')
+        return std::nullopt;
+    const auto digit = [&](qsizetype at) { return text[at] >= '0' && text[at] <= '9'; };
+    if (!digit(comma + 1) || !digit(comma + 2))
+        return std::nullopt;
+    // Groups of three from the comma back, a leading zero only in "0".
+    const qsizetype wholeLength = comma - wholeStart;
+    if (wholeLength > 1 && text[wholeStart] == '0')
+        return std::nullopt;
+    qint64 whole = 0;
+    int digits = 0;
+    for (qsizetype at = wholeStart; at < comma; ++at) {
+        const bool groupMark = (comma - at) % 4 == 0;
+        if (groupMark ? text[at] != '.' : !digit(at))
+            return std::nullopt;
+        if (!groupMark) {
+            whole = whole * 10 + (text[at] - '0');
+            ++digits;
+        }
+    }
+    if (digits == 0 || digits > 16 || text[wholeStart] == '.')
+        return std::nullopt;
+    const qint64 cents = whole * 100 + (text[comma + 1] - '0') * 10 + (text[comma + 2] - '0');
+    if (negative && cents == 0)
+        return std::nullopt;  // "-0,00" shows as 0,00
+    return negative ? -cents : cents;
+}
+
 // Runs one of the statements above (cek_id, then the columns' fields in column
-// order) and turns its records into rows; `keep` says from the status position
-// whether a record is listed.
+// order) and turns its records into rows; `keep` says from the status's look
+// whether a record is listed. The cells go from the record into the rows as bytes.
 template <class Keep>
 Listing read(const QString& statement, const QVariantList& values, Keep keep)
 {
     ++queryCount;
-    const QHash<QString, int> statuses = statusPositions();
+    const StatusLooks statuses;
     Listing listing;
 
     Connection connection;
     connection.Open(connection_strings::reader(QStringLiteral("\\CEKLER.mdb")));
     sqlite3_create_function(connection.handle(), "turkce_buyuk", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                             turkishUpper, nullptr, nullptr);
+    // The list reads the file's pages where they lie instead of copying each one
+    // in: a long list touches most of a large file, some pages many times.
+    sqlite3_exec(connection.handle(), kMappedRead, nullptr, nullptr, nullptr);
     {
         RecordReader records(connection, statement, values);
+        std::array<QByteArrayView, ColumnCount> cells;
+        QByteArray reformatted;
         while (records.next()) {
-            const int status = statuses.value(records.text(1 + Durum), -1);
+            const StatusLook status = statuses.of(records.utf8(1 + Durum));
             if (!keep(status))
                 continue;
-            Row row;
-            row.id = records.text(0);
             for (int column = 0; column < ColumnCount; ++column)
-                row.cells[column] = records.text(1 + column);
-            row.cents = conversions::centsFromText(row.cells[Tutar]);
-            if (row.cents) {
-                row.cells[Tutar] = conversions::amountText(*row.cents);
-                listing.totalCents += *row.cents;
+                cells[size_t(column)] = records.utf8(1 + column);
+            std::optional<qint64> cents = centsOfShownForm(cells[Tutar]);
+            if (!cents) {
+                cents = conversions::centsFromText(QString::fromUtf8(cells[Tutar]));
+                if (cents) {
+                    reformatted = conversions::amountText(*cents).toUtf8();
+                    cells[Tutar] = reformatted;
+                }
             }
-            row.colour = colourAt(status);
-            listing.rows.append(std::move(row));
+            if (cents)
+                listing.totalCents += *cents;
+            listing.rows.append(cells, records.utf8(0), status.colour);
+            ++listing.count;
         }
     }
     connection.Close();
@@ -185,7 +256,7 @@ const std::array<QString, ColumnCount>& headers()
 
 QString Listing::countText() const
 {
-    return QString::number(rows.size());
+    return QString::number(count);
 }
 
 QString Listing::totalText() const
@@ -201,13 +272,13 @@ Listing load(const Filter& filter)
                               filter.allBanks ? 1 : 0,
                               database::TURKCE_BUYUK_HARF(filter.bank),
                               database::TURKCE_BUYUK_HARF(filter.search)};
-    return read(kListStatement, values, [](int) { return true; });
+    return read(kListStatement, values, [](const StatusLook&) { return true; });
 }
 
 Listing dueWithinThreeDays(int direction, const QDate& today)
 {
     const QVariantList values{QString::number(direction), sortKey(today), sortKey(today.addDays(3))};
-    return read(kDueStatement, values, [](int status) { return remindedAt(status); });
+    return read(kDueStatement, values, [](const StatusLook& status) { return status.reminded; });
 }
 
 double statusColour(const QString& statusName)

@@ -4,7 +4,8 @@
 #include <QList>
 #include <QString>
 #include <array>
-#include <optional>
+
+#include "listview/RowTable.h"
 
 // The cheques as the main list and the due-cheque list show them: which rows a
 // set of filters selects, their cells in column order, their status colour and
@@ -15,15 +16,11 @@ namespace cheque_list {
 enum Column { Vade, Tutar, Banka, Sube, HesapNo, CekNo, Durum, Sahibi, IslemiYapan, Aciklama, ColumnCount };
 const std::array<QString, ColumnCount>& headers();
 
-struct Row {
-    QString id;                                // cek_id, the row's tag
-    std::array<QString, ColumnCount> cells;    // what each column shows
-    std::optional<qint64> cents;               // the amount; nothing when the stored text is no amount
-    quint32 colour = 0;                        // text colour of the row, 0x00BBGGRR or a system colour
-};
-
 struct Listing {
-    QList<Row> rows;
+    // A row per cheque: its cells in column order, cek_id as the tag, every cell
+    // in the status colour (0x00BBGGRR or a system colour).
+    RowTable rows;
+    int count = 0;  // the rows listed, still known when a list has taken them over
     qint64 totalCents = 0;
 
     QString countText() const;

@@ -12,11 +12,9 @@ void addColumns(ListView& list)
         list.addColumn(header);
 }
 
-void show(ListView& list, const cheque_list::Listing& listing)
+void show(ListView& list, cheque_list::Listing& listing)
 {
-    list.reserveRows(list.rowCount() + int(listing.rows.size()));
-    for (const cheque_list::Row& row : listing.rows)
-        list.addRow(QStringList(row.cells.begin(), row.cells.end()), row.id, row.colour);
+    list.appendRows(std::move(listing.rows));
     SUTUNLARI_SIGDIR(list);
 }
 

@@ -10,7 +10,7 @@ struct Listing;
 namespace cheque_rows {
 
 void addColumns(ListView& list);
-// Appends the rows of `listing` and fits the columns.
-void show(ListView& list, const cheque_list::Listing& listing);
+// Appends the rows of `listing` (taking them over) and fits the columns.
+void show(ListView& list, cheque_list::Listing& listing);
 
 }  // namespace cheque_rows

@@ -1,8 +1,10 @@
 #include "QStringPrinter.h"
 #include "listview/ListView.h"
+#include "listview/RowTable.h"
 #include "ui/WindowsColor.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
@@ -126,6 +128,7 @@ TEST(ListView, ClicksRaiseTheirEventsWithOneBasedNumbers)
     EXPECT_EQ(checks.at(0).at(0).toInt(), 2);
     EXPECT_TRUE(shown.list.isChecked(2));
     EXPECT_FALSE(shown.list.isChecked(1));
+    EXPECT_EQ(items.count(), 1);  // a tick is not a click on the row
 
     auto* header = shown.list.header();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
@@ -133,6 +136,69 @@ TEST(ListView, ClicksRaiseTheirEventsWithOneBasedNumbers)
     ASSERT_EQ(columns.count(), 1);
     EXPECT_EQ(columns.at(0).at(0).toInt(), 2);
     EXPECT_EQ(texts(shown.list), (QStringList{"a", "b"}));  // a header click alone sorts nothing
+}
+
+TEST(ListView, TickingIsACheckAndNeverAClick)
+{
+    ShownList shown({{"a", "1"}, {"b", "2"}, {"c", "3"}}, true);
+    QSignalSpy items(&shown.list, &ListView::itemClick);
+    QSignalSpy checks(&shown.list, &ListView::itemCheck);
+    const auto tickBox = [&](int row) {
+        const QRect first = shown.cellRect(row, 0);
+        return QPoint(first.left() + 10, first.center().y());
+    };
+    for (int row : {1, 3, 1}) {
+        QTest::mouseClick(shown.list.viewport(), Qt::LeftButton, {}, tickBox(row));
+        EXPECT_EQ(checks.last().at(0).toInt(), row);
+    }
+    EXPECT_EQ(checks.count(), 3);
+    EXPECT_FALSE(shown.list.isChecked(1));
+    EXPECT_TRUE(shown.list.isChecked(3));
+    EXPECT_EQ(items.count(), 0);
+
+    // Beside the box the same row is clicked, not ticked.
+    QTest::mouseClick(shown.list.viewport(), Qt::LeftButton, {}, shown.cellRect(3, 0).center() + QPoint(20, 0));
+    ASSERT_EQ(items.count(), 1);
+    EXPECT_EQ(items.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(checks.count(), 3);
+}
+
+TEST(ListView, KeysThatMoveTheSelectionClickTheRowTheyReach)
+{
+    ShownList shown({{"armut", "1"}, {"ceviz", "2"}, {"çam", "3"}, {"elma", "4"}}, true);
+    shown.list.setFocus();
+    QTest::mouseClick(shown.list.viewport(), Qt::LeftButton, {}, shown.cellRect(1, 0).center() + QPoint(20, 0));
+    QSignalSpy items(&shown.list, &ListView::itemClick);
+    QSignalSpy checks(&shown.list, &ListView::itemCheck);
+    struct Case {
+        int key;
+        int clicked;  // 0: no click
+    };
+    // A letter finds the next row whose text (the clicked column) begins with it.
+    const Case cases[] = {{Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2},   {Qt::Key_End, 4},
+                          {Qt::Key_Down, 0}, {Qt::Key_Home, 1}, {Qt::Key_Up, 0},    {'e', 4},
+                          {Qt::Key_Space, 0}};
+    for (const Case& c : cases) {
+        items.clear();
+        if (c.key < 0x80)
+            QTest::keyClick(&shown.list, char(c.key));
+        else
+            QTest::keyClick(&shown.list, Qt::Key(c.key));
+        if (c.clicked == 0) {
+            EXPECT_EQ(items.count(), 0) << c.key;
+        } else {
+            ASSERT_EQ(items.count(), 1) << c.key;
+            EXPECT_EQ(items.at(0).at(0).toInt(), c.clicked) << c.key;
+            EXPECT_EQ(shown.list.selectedRow(), c.clicked) << c.key;
+        }
+    }
+    // Space ticked the selected row: a check, not a click.
+    ASSERT_EQ(checks.count(), 1);
+    EXPECT_EQ(checks.at(0).at(0).toInt(), 4);
+    // Selecting from the program is no click.
+    items.clear();
+    shown.list.setSelected(2, true);
+    EXPECT_EQ(items.count(), 0);
 }
 
 TEST(ListView, SortedSortsAtOnceByKeyAndOrderAndSelectionFollowsItsRow)
@@ -165,4 +231,120 @@ TEST(ListView, ALentCompareDecidesAndKeepsEqualRowsInOrder)
     shown.list.setSorted(true);
     shown.list.setSortCompare({});
     EXPECT_EQ(texts(shown.list), (QStringList{"d", "b", "c", "a"}));
+}
+
+namespace {
+
+QStringList rowTexts(const RowTable& table, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < table.cellCount(row); ++column)
+        cells << table.text(row, column);
+    return cells;
+}
+
+}  // namespace
+
+TEST(RowTable, KeepsCellsTagsAndChangesOfLongAndTurkishTexts)
+{
+    RowTable table;
+    const QString longText(70000, u'Ş');  // beyond any 16-bit offset
+    EXPECT_EQ(table.append(QStringList{"01.02.2024", "4.250,75", "ÇAĞLA ŞAHİN"}, "17", 255), 0);
+    EXPECT_EQ(table.append(QStringList{}, {}), 1);
+    EXPECT_EQ(table.append(QStringList{longText, ""}, "İ"), 2);
+
+    EXPECT_EQ(rowTexts(table, 0), (QStringList{"01.02.2024", "4.250,75", "ÇAĞLA ŞAHİN"}));
+    EXPECT_EQ(table.tag(0), "17");
+    EXPECT_EQ(rowTexts(table, 1), QStringList{""});  // a row has at least its text
+    EXPECT_EQ(table.text(2, 0), longText);
+    EXPECT_EQ(table.tag(2), "İ");
+    EXPECT_EQ(table.text(0, 7), "");  // beyond the row's cells
+    EXPECT_EQ(table.text(0, -1), "");
+
+    table.setText(0, 1, "99,00");
+    table.setText(1, 3, "üç");  // the cells up to it are added, empty
+    table.setTag(2, "yeni");
+    EXPECT_EQ(rowTexts(table, 0), (QStringList{"01.02.2024", "99,00", "ÇAĞLA ŞAHİN"}));
+    EXPECT_EQ(table.tag(0), "17");
+    EXPECT_EQ(rowTexts(table, 1), (QStringList{"", "", "", "üç"}));
+    EXPECT_EQ(table.text(2, 0), longText);
+    EXPECT_EQ(table.tag(2), "yeni");
+}
+
+TEST(RowTable, ARowColourCoversItsCellsUntilOneCellChanges)
+{
+    RowTable table;
+    table.append(QStringList{"a", "b", "c"}, {}, 0x0000FF);
+    table.append(QStringList{"d", "e"}, {});
+    struct Case {
+        int row;
+        int column;
+        quint32 expected;
+    };
+    const auto check = [&](std::initializer_list<Case> cases, const char* when) {
+        for (const Case& c : cases)
+            EXPECT_EQ(table.color(c.row, c.column), c.expected) << when << " " << c.row << "," << c.column;
+    };
+    check({{0, 0, 0x0000FF}, {0, 2, 0x0000FF}, {0, 3, RowTable::kNoColor}, {1, 0, RowTable::kNoColor}}, "added");
+
+    table.setColor(0, 1, 0xFF0000);
+    table.setColor(1, 0, 0x00FF00);
+    table.setColor(1, 4, 0x123456);
+    check({{0, 0, 0x0000FF}, {0, 1, 0xFF0000}, {0, 2, 0x0000FF}, {0, 3, RowTable::kNoColor}, {1, 0, 0x00FF00},
+           {1, 1, RowTable::kNoColor}, {1, 4, 0x123456}, {1, 5, RowTable::kNoColor}},
+          "changed");
+    table.setColor(0, 0, RowTable::kNoColor);
+    check({{0, 0, RowTable::kNoColor}, {0, 1, 0xFF0000}}, "cleared");
+}
+
+TEST(RowTable, ReorderAndTakeMoveWholeRows)
+{
+    RowTable table;
+    for (const char* text : {"a", "b", "c"})
+        table.append(QStringList{text, QString(text).toUpper()}, text, text[0] == 'b' ? 7u : RowTable::kNoColor);
+    table.setChecked(1, true);
+    table.setColor(2, 1, 9);
+    table.reorder({2, 0, 1});
+    EXPECT_EQ(rowTexts(table, 0), (QStringList{"c", "C"}));
+    EXPECT_EQ(table.color(0, 1), 9u);
+    EXPECT_EQ(table.tag(2), "b");
+    EXPECT_TRUE(table.isChecked(2));
+    EXPECT_EQ(table.color(2, 1), 7u);
+
+    RowTable more;
+    more.append(QStringList{"d"}, "d");
+    table.take(std::move(more));
+    EXPECT_EQ(table.size(), 4);
+    EXPECT_EQ(table.tag(3), "d");
+    EXPECT_TRUE(more.isEmpty());
+    more.append(QStringList{"e"}, "e");  // a table taken from fills again on its own
+    EXPECT_EQ(table.tag(3), "d");
+    EXPECT_EQ(more.tag(0), "e");
+
+    RowTable empty;
+    empty.take(std::move(table));
+    EXPECT_EQ(empty.size(), 4);
+    EXPECT_EQ(empty.text(0, 0), "c");
+}
+
+TEST(ListView, FittingFindsTheWidestCellAmongManyLongerNarrowOnes)
+{
+    // More rows than are measured exactly: the widest must still be among the
+    // candidates, Turkish letters included.
+    ListView list;
+    list.addColumn(QStringLiteral("AD"));
+    list.addColumn(QStringLiteral("X"));
+    const QString narrow(30, u'ı');  // longer than the widest, narrower
+    const QString wide = QStringLiteral("ŞĞÜŞĞÜŞĞÜŞĞÜ");
+    for (int i = 0; i < 500; ++i)
+        list.addRow(QStringList{i == 321 ? wide : narrow + QString::number(i % 7), QStringLiteral("%1").arg(i)}, {});
+    list.fitColumn(0, QStringLiteral("AD  "));
+    list.fitColumn(1, QStringLiteral("X  "));
+    const QFontMetrics metrics(list.font());
+    const int widest = std::max(metrics.horizontalAdvance(wide), metrics.horizontalAdvance(narrow + "0"));
+    EXPECT_GE(list.columnWidth(0), widest);
+    EXPECT_LT(list.columnWidth(0), widest + 30);
+    EXPECT_GE(list.columnWidth(1), metrics.horizontalAdvance(QStringLiteral("X  ")));
+    EXPECT_LT(list.columnWidth(1), std::max(metrics.horizontalAdvance(QStringLiteral("X  ")),
+                                            metrics.horizontalAdvance(QStringLiteral("499"))) + 30);
 }

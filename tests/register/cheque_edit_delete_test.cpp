@@ -31,6 +31,7 @@ protected:
     {
         main.Combo1->setCurrentIndex(direction);
         emit main.Combo1->activated(direction);
+        QCoreApplication::processEvents();  // the list is reloaded as the event loop turns
     }
 };
 

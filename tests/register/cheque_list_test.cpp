@@ -27,16 +27,16 @@ protected:
     static QStringList ids(const cheque_list::Listing& listing)
     {
         QStringList all;
-        for (const cheque_list::Row& row : listing.rows)
-            all << row.id;
+        for (int row = 0; row < listing.rows.size(); ++row)
+            all << listing.rows.tag(row);
         return all;
     }
 
     static QStringList column(const cheque_list::Listing& listing, int column)
     {
         QStringList all;
-        for (const cheque_list::Row& row : listing.rows)
-            all << row.cells[column];
+        for (int row = 0; row < listing.rows.size(); ++row)
+            all << listing.rows.text(row, column);
         return all;
     }
 };
@@ -149,19 +149,20 @@ TEST_F(ChequeListTest, RowsCarryTheirIdCellsAndStatusColour)
     for (const Case& c : cases) {
         const QString id = addCheque({.due = QStringLiteral("%1.04.2024").arg(day++, 2, 10, QChar('0')), .status = c.status});
         const cheque_list::Listing listing = cheque_list::load(everything());
-        const cheque_list::Row& row = listing.rows.first();
-        EXPECT_EQ(row.id, id);
-        EXPECT_EQ(row.colour, c.colour) << c.status.toStdString();
+        EXPECT_EQ(listing.rows.tag(0), id);
+        for (int column = 0; column < cheque_list::ColumnCount; ++column)
+            EXPECT_EQ(listing.rows.color(0, column), c.colour) << c.status.toStdString() << " " << column;
         EXPECT_EQ(cheque_list::statusColour(c.status), double(c.colour)) << c.status.toStdString();
-        EXPECT_EQ(row.cells[cheque_list::Durum], c.status);
+        EXPECT_EQ(listing.rows.text(0, cheque_list::Durum), c.status);
     }
-    const cheque_list::Row row = cheque_list::load(everything()).rows.first();
-    EXPECT_EQ(row.cells[cheque_list::Banka], "AKBANK");
-    EXPECT_EQ(row.cells[cheque_list::Sube], "MERKEZ");
-    EXPECT_EQ(row.cells[cheque_list::HesapNo], "12345");
-    EXPECT_EQ(row.cells[cheque_list::CekNo], "1001");
-    EXPECT_EQ(row.cells[cheque_list::Sahibi], "ALİ VELİ");
-    EXPECT_EQ(row.cells[cheque_list::IslemiYapan], "AHMET");
+    const cheque_list::Listing listing = cheque_list::load(everything());
+    const auto cell = [&](int column) { return listing.rows.text(0, column); };
+    EXPECT_EQ(cell(cheque_list::Banka), "AKBANK");
+    EXPECT_EQ(cell(cheque_list::Sube), "MERKEZ");
+    EXPECT_EQ(cell(cheque_list::HesapNo), "12345");
+    EXPECT_EQ(cell(cheque_list::CekNo), "1001");
+    EXPECT_EQ(cell(cheque_list::Sahibi), "ALİ VELİ");
+    EXPECT_EQ(cell(cheque_list::IslemiYapan), "AHMET");
 }
 
 TEST_F(ChequeListTest, AmountsShowFormattedAndTotalInHundredths)
@@ -171,7 +172,9 @@ TEST_F(ChequeListTest, AmountsShowFormattedAndTotalInHundredths)
         QString shown;
     };
     const Case cases[] = {{"4.250,75", "4.250,75"}, {"4250,75", "4.250,75"}, {"0,1", "0,10"},
-                          {"1000000", "1.000.000,00"}, {"0,05", "0,05"}, {"abc", "abc"}};
+                          {"1000000", "1.000.000,00"}, {"0,05", "0,05"}, {"abc", "abc"},
+                          {"-1.234,56", "-1.234,56"}, {"-0,00", "0,00"}, {"0.123,00", "123,00"},
+                          {"1.23,00", "1.23,00"}, {"12,345", "12,35"}};
     int day = 1;
     for (const Case& c : cases)
         addCheque({.due = QStringLiteral("%1.05.2024").arg(day++, 2, 10, QChar('0')), .amount = c.stored});
@@ -181,8 +184,8 @@ TEST_F(ChequeListTest, AmountsShowFormattedAndTotalInHundredths)
         expected << it->shown;
     EXPECT_EQ(column(listing, cheque_list::Tutar), expected);
     // A stored amount that is no number is listed and adds nothing.
-    EXPECT_EQ(listing.totalText(), "1.008.501,65 TL");
-    EXPECT_EQ(listing.countText(), "6");
+    EXPECT_EQ(listing.totalText(), "1.007.402,44 TL");
+    EXPECT_EQ(listing.countText(), "11");
 
     EXPECT_EQ(cheque_list::load(cheque_list::Filter{.direction = 1, .from = QDate(2000, 1, 1), .to = QDate(2099, 1, 1)})
                   .totalText(),

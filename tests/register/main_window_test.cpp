@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -45,10 +46,13 @@ protected:
         return index;
     }
 
+    // An entry chosen as the user chooses it; the list is reloaded when the event
+    // loop next turns, as it does before the user's next action.
     static void choose(QComboBox* combo, int index)
     {
         combo->setCurrentIndex(index);
         emit combo->activated(index);
+        QCoreApplication::processEvents();
     }
 };
 
@@ -157,27 +161,64 @@ TEST_F(MainWindowTest, EveryFilterReloadsOnceAfterActivation)
     struct Step {
         std::function<void(cek_ana&)> act;
         QStringList listed;
+        int reloads = 1;
     };
     const Step steps[] = {
         {[](cek_ana& w) { w.tarihboX2->setDate(QDate(2021, 12, 31)); }, {"03.06.2021", "02.06.2021", "01.06.2021"}},
         {[](cek_ana& w) { w.tarihboX1->setDate(QDate(2021, 6, 2)); }, {"03.06.2021", "02.06.2021"}},
         {[](cek_ana& w) { w.tarihboX1->setDate(QDate(2021, 6, 1)); }, {"03.06.2021", "02.06.2021", "01.06.2021"}},
         {[](cek_ana& w) { choose(w.Combo2, comboIndex(w.Combo2, "AKBANK")); }, {"03.06.2021", "01.06.2021"}},
-        {[](cek_ana& w) { typeSearch(w, "ali"); }, {"03.06.2021", "01.06.2021"}},  // typing alone does not reload
+        {[](cek_ana& w) { typeSearch(w, "ali"); }, {"03.06.2021", "01.06.2021"}, 0},  // typing alone does not reload
         {[](cek_ana& w) { pressEnterInSearch(w); }, {"01.06.2021"}},
         {[](cek_ana& w) { choose(w.Combo2, 0); }, {"01.06.2021"}},
         {[](cek_ana& w) { choose(w.Combo1, 1); }, {"05.06.2021"}},
-        {[](cek_ana& w) { choose(w.Combo1, 0); typeSearch(w, "mehmet'in"); pressEnterInSearch(w); }, {"02.06.2021"}},
+        {[](cek_ana& w) { choose(w.Combo1, 0); typeSearch(w, "mehmet'in"); pressEnterInSearch(w); }, {"02.06.2021"}, 2},
         {[](cek_ana& w) { typeSearch(w, ""); pressEnterInSearch(w); w.tarihboX2->setDate(QDate::currentDate().addDays(1)); },
-         {dayText(1), "01.06.2022", "03.06.2021", "02.06.2021", "01.06.2021"}},
+         {dayText(1), "01.06.2022", "03.06.2021", "02.06.2021", "01.06.2021"}, 2},
     };
     int step = 0;
     for (const Step& s : steps) {
+        const int queriesBefore = cheque_list::queriesRun();
         s.act(window);
+        QCoreApplication::processEvents();
         EXPECT_EQ(listedDates(window), s.listed) << "step " << step;
         EXPECT_EQ(window.Label6->text(), QString::number(s.listed.size())) << "step " << step;
+        EXPECT_EQ(cheque_list::queriesRun() - queriesBefore, s.reloads) << "step " << step;
         ++step;
     }
+}
+
+TEST_F(MainWindowTest, ChangesBeforeTheEventLoopTurnsAreFoldedIntoOneReload)
+{
+    addCheque({.due = "02.01.2021", .amount = "10,00"});
+    addCheque({.due = "03.01.2021", .amount = "20,00"});
+    addCheque({.due = "05.01.2021", .amount = "40,00"});
+    cek_ana& window = activeMainWindow();
+    window.tarihboX1->setDate(QDate(2021, 1, 1));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(listedDates(window), (QStringList{"05.01.2021", "03.01.2021", "02.01.2021"}));
+
+    // Up three times on the day of the start date, faster than a reload takes.
+    window.tarihboX1->setFocus();
+    window.tarihboX1->setCurrentSection(QDateTimeEdit::DaySection);
+    const int queriesBefore = cheque_list::queriesRun();
+    for (int press = 0; press < 3; ++press)
+        QTest::keyClick(window.tarihboX1, Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.tarihboX1->date(), QDate(2021, 1, 4));
+    EXPECT_EQ(listedDates(window), QStringList{"05.01.2021"});
+    EXPECT_EQ(window.Label8->text(), "40,00 TL");
+    EXPECT_EQ(cheque_list::queriesRun() - queriesBefore, 1);
+
+    // An action on the whole list waits for nothing: it finds the list the filters give.
+    QTest::keyClick(window.tarihboX1, Qt::Key_Down);
+    window.Button39->click();
+    EXPECT_EQ(listedDates(window), (QStringList{"05.01.2021", "03.01.2021"}));
+    EXPECT_EQ(window.Label10->text(), "2");
+    EXPECT_EQ(window.Label21->text(), "60,00");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cheque_list::queriesRun() - queriesBefore, 2);
+    EXPECT_TRUE(window.ListView1->isChecked(1));
 }
 
 TEST_F(MainWindowTest, EnterInTheSearchBoxHidesTheDetailsAndSelectsTheText)
@@ -261,6 +302,7 @@ TEST_F(MainWindowTest, TickedCountAndTotal)
 
     // A rebuild drops the ticks and leaves the labels; on an empty list the buttons change nothing.
     window.tarihboX2->setDate(QDate(2001, 1, 1));
+    QCoreApplication::processEvents();
     EXPECT_EQ(window.ListView1->rowCount(), 0);
     EXPECT_EQ(window.Label10->text(), "3");
     window.Button40->click();
@@ -290,6 +332,47 @@ TEST_F(MainWindowTest, ARowClickFillsTheDetailPanel)
     EXPECT_FALSE(window.Picture6->isEnabled());
     window.Button10->click();
     EXPECT_FALSE(window.Picture5->isVisible());
+}
+
+TEST_F(MainWindowTest, TicksRecountWithoutOpeningTheDetailsAndArrowKeysCarryThem)
+{
+    addCheque({.due = "03.03.2023", .amount = "1.000,00", .holder = "CAN"});
+    addCheque({.due = "02.03.2023", .amount = "250,50", .holder = "AYŞE"});
+    addCheque({.due = "01.03.2023", .amount = "0,50", .holder = "ALİ VELİ"});
+    cek_ana& window = activeMainWindow();
+    ListView& list = *window.ListView1;
+    QCoreApplication::processEvents();
+    const auto cell = [&](int row, int column) { return list.visualRect(list.model()->index(row - 1, column)); };
+    const auto tickBox = [&](int row) { return QPoint(cell(row, 0).left() + 10, cell(row, 0).center().y()); };
+
+    // Ticking rows is an item check: it recounts and opens nothing over the list.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, tickBox(1));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, tickBox(3));
+    EXPECT_EQ(window.Label10->text(), "2");
+    EXPECT_EQ(window.Label21->text(), "1.000,50");
+    EXPECT_FALSE(window.Picture5->isVisible());
+
+    // A click on a row shows it; the arrow keys carry the panel to the row they reach.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell(1, 1).center());
+    EXPECT_TRUE(window.Picture5->isVisible());
+    EXPECT_EQ(window.Text4->text(), "CAN");
+    struct Step {
+        Qt::Key key;
+        QString due, amount, holder;
+    };
+    const Step steps[] = {{Qt::Key_Down, "02.03.2023", "250,50", "AYŞE"},
+                          {Qt::Key_Down, "01.03.2023", "0,50", "ALİ VELİ"},
+                          {Qt::Key_Home, "03.03.2023", "1.000,00", "CAN"}};
+    for (const Step& step : steps) {
+        QTest::keyClick(&list, step.key);
+        EXPECT_EQ(window.tarihBox->value(), step.due);
+        EXPECT_EQ(window.Text2->text(), step.amount);
+        EXPECT_EQ(window.Text4->text(), step.holder);
+    }
+    // Unticking with the panel open leaves the panel on its row.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, tickBox(3));
+    EXPECT_EQ(window.Label10->text(), "1");
+    EXPECT_EQ(window.Text4->text(), "CAN");
 }
 
 TEST_F(MainWindowTest, AColumnClickSortsByThatColumnsKind)
@@ -414,6 +497,7 @@ TEST_F(RunningWindowTest, ADatabaseFailureIsShownAndTheWindowGoesOn)
     QCoreApplication::sendEvent(&window, &activate);
     ASSERT_TRUE(QFile::rename(file("CEKLER.mdb"), file("CEKLER.kayip")));
     window.tarihboX2->setDate(QDate(2022, 1, 1));
+    QCoreApplication::processEvents();
     ASSERT_EQ(shownBoxes.size(), 1);
     EXPECT_TRUE(shownBoxes[0].text.contains("CEKLER.mdb")) << shownBoxes[0].text.toStdString();
     EXPECT_EQ(shownBoxes[0].icon, message_box::Icon::Critical);
@@ -423,6 +507,7 @@ TEST_F(RunningWindowTest, ADatabaseFailureIsShownAndTheWindowGoesOn)
 
     ASSERT_TRUE(QFile::rename(file("CEKLER.kayip"), file("CEKLER.mdb")));
     window.tarihboX2->setDate(QDate(2022, 1, 2));
+    QCoreApplication::processEvents();
     EXPECT_EQ(window.ListView1->rowCount(), 1);
 }
 

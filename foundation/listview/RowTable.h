@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <span>
+#include <vector>
+
+// The rows of a list, kept compactly: a row's cells and its tag are one block of
+// UTF-8 in a shared arena, beside them the row's text colour and tick. A list of a
+// million rows costs little more than its text, fills by copying the bytes a
+// query gives, and is freed in a few large pieces. Texts become QStrings only
+// when read: for the rows the view paints, or when a caller asks.
+//
+// Rows are numbered from 0 here; cell 0 is the row text, cell n sub-item n.
+class RowTable {
+public:
+    // A colour value that was never set: the cell is drawn in the view's text colour.
+    static constexpr quint32 kNoColor = 0xFFFFFFFFu;
+
+    RowTable() = default;
+    // A table moved from is empty and can be filled again.
+    RowTable(RowTable&& other) noexcept { *this = std::move(other); }
+    RowTable& operator=(RowTable&& other) noexcept;
+    RowTable(const RowTable&) = delete;
+    RowTable& operator=(const RowTable&) = delete;
+
+    int size() const { return int(rows_.size()); }
+    bool isEmpty() const { return rows_.empty(); }
+    void clear();
+    void reserve(int rows) { rows_.reserve(size_t(rows)); }
+
+    // Appends a row of UTF-8 cells (at least one: none makes one empty cell),
+    // its tag, and the text colour of those cells (kNoColor for none). Returns the
+    // row's number.
+    int append(std::span<const QByteArrayView> cells, QByteArrayView tag, quint32 color = kNoColor);
+    int append(const QStringList& cells, const QString& tag, quint32 color = kNoColor);
+    // Appends every row of `other`, emptying it.
+    void take(RowTable&& other);
+
+    // How many cells the row holds; a cell beyond them reads empty.
+    int cellCount(int row) const { return int(rows_[size_t(row)].block[0]); }
+    QByteArrayView utf8(int row, int column) const
+    {
+        const Row& record = rows_[size_t(row)];
+        if (column < 0 || quint32(column) >= record.block[0])
+            return {};
+        return slot(record, quint32(column));
+    }
+    QString text(int row, int column) const { return QString::fromUtf8(utf8(row, column)); }
+    QString tag(int row) const;
+    // Sets a cell, adding empty cells up to it when the row has fewer.
+    void setText(int row, int column, const QString& text);
+    void setTag(int row, const QString& tag);
+
+    // The text colour of a cell; kNoColor where none was set.
+    quint32 color(int row, int column) const;
+    void setColor(int row, int column, quint32 color);
+
+    bool isChecked(int row) const { return rows_[size_t(row)].checked; }
+    void setChecked(int row, bool checked) { rows_[size_t(row)].checked = checked; }
+
+    // Puts the rows in the given order: order[i] is the old number of the row
+    // that becomes row i.
+    void reorder(const std::vector<int>& order);
+
+private:
+    // A block: the cell count, the end offset of each cell and of the tag (the
+    // tag stands after the last cell), then the bytes.
+    struct Row {
+        const quint32* block = nullptr;
+        quint32 color = kNoColor;  // the colour of cells 0 up to colorSpan - 1
+        quint16 colorSpan = 0;
+        bool checked = false;
+        // Once the cells' colours differ: one per cell, kNoColor for none.
+        std::unique_ptr<std::vector<quint32>> cellColors;
+    };
+
+    // Copies the cells and the tag into a new block of the arena.
+    const quint32* store(std::span<const QByteArrayView> cells, QByteArrayView tag);
+    // The row's cells and tag with one cell or the tag replaced.
+    void restore(int row, int column, const QByteArray& replacement);
+    static QByteArrayView slot(const Row& row, quint32 slot)
+    {
+        const quint32* block = row.block;
+        const char* text = reinterpret_cast<const char*>(block + block[0] + 2);
+        const quint32 start = slot == 0 ? 0 : block[slot];
+        return QByteArrayView(text + start, qsizetype(block[1 + slot] - start));
+    }
+    char* allocate(size_t bytes);
+
+    std::vector<Row> rows_;
+    std::vector<std::unique_ptr<char[]>> chunks_;
+    char* free_ = nullptr;
+    size_t left_ = 0;
+    size_t nextChunk_ = 0;
+    // Texts being encoded for append, and their places.
+    std::vector<char> scratch_;
+    std::vector<QByteArrayView> scratchViews_;
+};
