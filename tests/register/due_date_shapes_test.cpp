@@ -20,8 +20,8 @@ protected:
     static QStringList dates(const cheque_list::Listing& listing)
     {
         QStringList all;
-        for (const cheque_list::Row& row : listing.rows)
-            all << row.cells[cheque_list::Vade];
+        for (int row = 0; row < listing.rows.size(); ++row)
+            all << listing.rows.text(row, cheque_list::Vade);
         return all;
     }
 
