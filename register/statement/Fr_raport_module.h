@@ -29,6 +29,10 @@ void RaporuCalistir();
 bool TabloVarMi(const QString& tablo);
 void TabloSil(const QString& tablo);
 
+// Ends a run that cannot go on: the rows written so far are rolled back, the
+// table stays as the last statement left it, and no report is kept.
+void abandonRun();
+
 // Where the saved report goes: a fixed file of the user's own, never a folder
 // every user can write.
 QString savedReportPath();
