@@ -1,5 +1,6 @@
 #include "PageRenderer.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
@@ -90,37 +91,57 @@ QPageLayout pageLayout(const report_layout::Page& page)
     return QPageLayout(paper, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
-void writePdf(const report_layout::Document& document, const QString& path)
+namespace {
+
+// Draws pages [first, last] one after another on a device that has begun.
+template <class Device>
+bool paintPages(report_layout::Pagination& pages, Device& device, QPainter& painter, int first, int last,
+                const Progress& progress)
 {
-    if (document.pages.isEmpty())
-        throw ReportError(QStringLiteral("RAPORDA YAZDIRILACAK SAYFA YOK."));
+    for (int index = first; index <= last; ++index) {
+        const report_layout::Page page = pages.page(index);
+        if (index > first) {
+            device.setPageLayout(pageLayout(page));
+            device.newPage();
+        }
+        paintWith(painter, page, device.resolution());
+        if (progress && !progress(index - first + 1, last - first + 1))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool writePdf(report_layout::Pagination& pages, const QString& path, const Progress& progress)
+{
+    pages.layOutAll();
+    bool complete = false;
     {
         QPdfWriter writer(path);
         writer.setResolution(300);
         writer.setCreator(QStringLiteral("Doravist"));
         writer.setTitle(QFileInfo(path).completeBaseName());
-        writer.setPageLayout(pageLayout(document.pages.first()));
+        writer.setPageLayout(pageLayout(pages.page(0)));
         QPainter painter;
         if (!painter.begin(&writer))
             throw ReportError(QStringLiteral("PDF DOSYASI YAZILAMADI: ") + path);
-        for (qsizetype i = 0; i < document.pages.size(); ++i) {
-            if (i > 0) {
-                writer.setPageLayout(pageLayout(document.pages.at(i)));
-                writer.newPage();
-            }
-            paintWith(painter, document.pages.at(i), writer.resolution());
-        }
+        complete = paintPages(pages, writer, painter, 0, pages.pageCount() - 1, progress);
         painter.end();
+    }
+    if (!complete) {
+        QFile::remove(path);
+        return false;
     }
     if (QFileInfo(path).size() == 0)
         throw ReportError(QStringLiteral("PDF DOSYASI YAZILAMADI: ") + path);
+    return true;
 }
 
-void print(const report_layout::Document& document, QPrinter& printer)
+bool print(report_layout::Pagination& pages, QPrinter& printer, const Progress& progress)
 {
-    if (document.pages.isEmpty())
-        return;
-    const int pageCount = int(document.pages.size());
+    pages.layOutAll();
+    const int pageCount = pages.pageCount();
     int first = 1;
     int last = pageCount;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
@@ -128,18 +149,15 @@ void print(const report_layout::Document& document, QPrinter& printer)
         last = qBound(first, printer.toPage() > 0 ? printer.toPage() : pageCount, pageCount);
     }
     printer.setFullPage(true);
-    printer.setPageLayout(pageLayout(document.pages.at(first - 1)));
+    printer.setPageLayout(pageLayout(pages.page(first - 1)));
     QPainter painter;
     if (!painter.begin(&printer))
         throw ReportError(QStringLiteral("YAZICI KULLANILAMIYOR."));
-    for (int page = first; page <= last; ++page) {
-        if (page > first) {
-            printer.setPageLayout(pageLayout(document.pages.at(page - 1)));
-            printer.newPage();
-        }
-        paintWith(painter, document.pages.at(page - 1), printer.resolution());
-    }
+    const bool complete = paintPages(pages, printer, painter, first - 1, last - 1, progress);
+    if (!complete)
+        printer.abort();
     painter.end();
+    return complete;
 }
 
 }  // namespace page_renderer

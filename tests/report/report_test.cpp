@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 #include "Layout.h"
 #include "PageRenderer.h"
@@ -126,10 +127,13 @@ protected:
     void addRows(int count)
     {
         for (int i = 1; i <= count; ++i)
-            sql("FRData.mdb",
-                "insert into TABLO_GLR (S1,S2,S3,S4,S5,S6,S7,S8,S9,S10) values (?,?,?,?,?,?,?,?,?,?)",
-                {QString("%1.03.2025").arg(i % 28 + 1, 2, 10, QChar('0')), QString("%1,00").arg(i * 100), "ZİRAAT",
-                 "MERKEZ", "123", QString("ÇEK-%1").arg(i), "PORTFÖYDE", "AHMET YILMAZ", "ALİ", "açıklama"});
+            addRow({QString("%1.03.2025").arg(i % 28 + 1, 2, 10, QChar('0')), QString("%1,00").arg(i * 100), "ZİRAAT",
+                    "MERKEZ", "123", QString("ÇEK-%1").arg(i), "PORTFÖYDE", "AHMET YILMAZ", "ALİ", "açıklama"});
+    }
+    void addRow(const QVariantList& values)
+    {
+        sql("FRData.mdb", "insert into TABLO_GLR (S1,S2,S3,S4,S5,S6,S7,S8,S9,S10) values (?,?,?,?,?,?,?,?,?,?)",
+            values);
     }
     QString save(const Report& report)
     {
@@ -232,4 +236,75 @@ TEST_F(RunnerLayout, TheRunnerWritesAPdfOrExplainsWhyNot)
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains("RAPOR ŞABLONU BULUNAMADI"));
+}
+
+namespace {
+
+// Every placed text that the renderers would not show whole: a line wider
+// than its box, lines taller than their box, or a box past the page's margin.
+QStringList cutTexts(const report_layout::Document& document, double bottomMargin)
+{
+    using namespace report_layout;
+    QStringList cut;
+    for (int p = 0; p < document.pages.size(); ++p) {
+        const Page& page = document.pages[p];
+        for (const PlacedText& text : page.texts) {
+            const QString where = QString("page %1 %2 \"%3\"").arg(p + 1).arg(text.source, text.text.left(40));
+            if (text.box.bottom() > page.paperSize.height() - bottomMargin + 1e-6)
+                cut << where + " below the margin";
+            if (text.text.isEmpty())
+                continue;
+            QTextLayout layout(text.text, fontOf(text));
+            layout.setTextOption(textOptionOf(text));
+            const double width = (text.box.width() - 2 * kPaddingX) * kReferencePixelsPerMm;
+            // Drawing is clipped at the frame: a line may run into the padding on the side it grows to.
+            const double padding = kPaddingX * kReferencePixelsPerMm;
+            const double visible = width + ((text.alignment & Qt::AlignHCenter) ? 2 * padding : padding);
+            double height = 0;
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                if (line.naturalTextWidth() > visible + 0.5)
+                    cut << where + " cut at the side";
+                height += line.height();
+            }
+            layout.endLayout();
+            if (height > (text.box.height() - 2 * kPaddingY) * kReferencePixelsPerMm + 0.5)
+                cut << where + " cut at the bottom";
+        }
+    }
+    return cut;
+}
+
+}  // namespace
+
+TEST_F(RunnerLayout, NothingIsCutLongTextsWrapAndRunOverPages)
+{
+    // A description of some five hundred words: taller than a whole page.
+    QStringList words;
+    for (int i = 1; i <= 480; ++i)
+        words << QString("KELİME%1").arg(i);
+    const QString longDescription = words.join(' ');
+    addRows(10);
+    addRow({"05.03.2025 (ERTELENDİ)", "1.000.000.000,00", "ZİRAAT", "MERKEZEFENDİMERKEZEFENDİ", "123", "ÇEK-11",
+            "PORTFÖYDE", "AHMET YILMAZ", "ALİ", longDescription});
+    addRows(3);
+    const report_layout::Document document = report_runner::prepare(save(boundTemplate(folder())));
+
+    EXPECT_EQ(cutTexts(document, 10), QStringList{});
+    // The long row starts after the rows before it and goes on over the next pages.
+    ASSERT_GE(document.pages.size(), 3);
+    const QStringList descriptions = document.textsOf("Memo34");
+    QString printed;
+    for (int i = 10; i < descriptions.size() - 3; ++i)
+        printed += descriptions[i] + ' ';
+    EXPECT_EQ(printed.simplified(), longDescription);
+    EXPECT_EQ(descriptions.mid(descriptions.size() - 3), QStringList(3, "açıklama"));
+    EXPECT_EQ(document.textsOf("SiraNo").first(11).last(), "11");
+    // Every page keeps its column headers and its footer.
+    EXPECT_EQ(document.textsOf("VadeBaslik").size(), document.pages.size());
+    EXPECT_EQ(document.textsOf("SayfaNo").size(), document.pages.size());
+    // The word wider than its column is broken, and all of it is printed.
+    const QString branch = document.textsOf("Memo22").at(10);
+    EXPECT_EQ(branch, "MERKEZEFENDİMERKEZEFENDİ");
 }
