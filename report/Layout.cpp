@@ -341,8 +341,10 @@ struct Pagination::Impl {
             Memo memo;
             memo.design = designOf(memoObject);
             // A growing row shows every memo's text whole.
-            if (band.stretch)
+            if (band.stretch) {
                 memo.design.wordWrap = true;
+                memo.design.fits = true;
+            }
             memo.parts = compileText(memoObject.property(report_property::kText), band.dataSet);
             const QString key = fontOf(memo.design).key() + u'|' + QString::number(memo.design.box.width()) + u'|' +
                                 QString::number(int(memo.design.alignment)) + u'|' +

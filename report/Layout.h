@@ -38,6 +38,8 @@ struct PlacedText {
     bool wordWrap = false;
     quint8 frame = 0;      // FrameSide bits
     double frameWidth = 0.2;
+    // Laid out to hold its whole text: drawing needs no clip at the frame.
+    bool fits = false;
 };
 
 struct Page {

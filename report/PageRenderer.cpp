@@ -3,8 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
+
+#include <map>
 
 #include "ReportError.h"
 
@@ -14,24 +17,67 @@ namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
 
-void drawFrame(QPainter& painter, const QRectF& box, const report_layout::PlacedText& text, double scale)
-{
-    if (!text.frame)
-        return;
-    QPen pen(Qt::black);
-    pen.setWidthF(text.frameWidth * scale);
-    pen.setCapStyle(Qt::SquareCap);
-    painter.setPen(pen);
-    using namespace report_layout;
-    if (text.frame & FrameLeft)
-        painter.drawLine(box.topLeft(), box.bottomLeft());
-    if (text.frame & FrameTop)
-        painter.drawLine(box.topLeft(), box.topRight());
-    if (text.frame & FrameRight)
-        painter.drawLine(box.topRight(), box.bottomRight());
-    if (text.frame & FrameBottom)
-        painter.drawLine(box.bottomLeft(), box.bottomRight());
-}
+// The frame lines of a page, one path a line width: a PDF page then holds a
+// handful of strokes instead of four for every cell. Frames lie on the cells'
+// edges and texts inside their padding, so drawing them last covers nothing.
+class Frames {
+public:
+    void add(const QRectF& box, const report_layout::PlacedText& text)
+    {
+        using namespace report_layout;
+        if (!text.frame)
+            return;
+        QPainterPath& path = paths_[text.frameWidth];
+        const auto line = [&](QPointF from, QPointF to) {
+            path.moveTo(from);
+            path.lineTo(to);
+        };
+        if (text.frame & FrameLeft)
+            line(box.topLeft(), box.bottomLeft());
+        if (text.frame & FrameTop)
+            line(box.topLeft(), box.topRight());
+        if (text.frame & FrameRight)
+            line(box.topRight(), box.bottomRight());
+        if (text.frame & FrameBottom)
+            line(box.bottomLeft(), box.bottomRight());
+    }
+
+    void draw(QPainter& painter, double scale) const
+    {
+        for (const auto& [width, path] : paths_) {
+            QPen pen(Qt::black);
+            pen.setWidthF(width * scale);
+            pen.setCapStyle(Qt::SquareCap);
+            painter.strokePath(path, pen);
+        }
+    }
+
+private:
+    std::map<double, QPainterPath> paths_;
+};
+
+// Sets the painter's font only when it changes: each change is written to a PDF page.
+class FontKeeper {
+public:
+    void use(QPainter& painter, const report_layout::PlacedText& text)
+    {
+        if (set_ && text.fontName == name_ && text.fontSize == size_ && text.bold == bold_ && text.italic == italic_)
+            return;
+        painter.setFont(report_layout::fontOf(text));
+        set_ = true;
+        name_ = text.fontName;
+        size_ = text.fontSize;
+        bold_ = text.bold;
+        italic_ = text.italic;
+    }
+
+private:
+    bool set_ = false;
+    QString name_;
+    double size_ = 0;
+    bool bold_ = false;
+    bool italic_ = false;
+};
 
 void paintWith(QPainter& painter, const report_layout::Page& page, double dpi)
 {
@@ -40,25 +86,34 @@ void paintWith(QPainter& painter, const report_layout::Page& page, double dpi)
     painter.scale(dpi / report_layout::kReferenceDpi, dpi / report_layout::kReferenceDpi);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    Frames frames;
+    FontKeeper font;
     for (const report_layout::PlacedText& text : page.texts) {
         const QRectF box(text.box.left() * kReferencePixelsPerMm, text.box.top() * kReferencePixelsPerMm,
                          text.box.width() * kReferencePixelsPerMm, text.box.height() * kReferencePixelsPerMm);
         if (text.fill.isValid())
             painter.fillRect(box, text.fill);
         if (!text.text.isEmpty()) {
-            painter.setFont(report_layout::fontOf(text));
+            font.use(painter, text);
             painter.setPen(text.color);
             const QRectF inner = box.adjusted(report_layout::kPaddingX * kReferencePixelsPerMm,
                                               report_layout::kPaddingY * kReferencePixelsPerMm,
                                               -report_layout::kPaddingX * kReferencePixelsPerMm,
                                               -report_layout::kPaddingY * kReferencePixelsPerMm);
-            painter.save();
-            painter.setClipRect(box);
-            painter.drawText(inner, text.text, report_layout::textOptionOf(text));
-            painter.restore();
+            // A clip costs a saved state and a path on every PDF page: only texts
+            // that may run past their frame get one.
+            if (text.fits) {
+                painter.drawText(inner, text.text, report_layout::textOptionOf(text));
+            } else {
+                painter.save();
+                painter.setClipRect(box);
+                painter.drawText(inner, text.text, report_layout::textOptionOf(text));
+                painter.restore();
+            }
         }
-        drawFrame(painter, box, text, kReferencePixelsPerMm);
+        frames.add(box, text);
     }
+    frames.draw(painter, kReferencePixelsPerMm);
     painter.restore();
 }
 
