@@ -7,7 +7,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <vector>
 
 #include "ReportError.h"
 
@@ -17,9 +20,11 @@ namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
 
-// The frame lines of a page, one path a line width: a PDF page then holds a
-// handful of strokes instead of four for every cell. Frames lie on the cells'
-// edges and texts inside their padding, so drawing them last covers nothing.
+// The frame lines of a page. Neighbouring cells share their edges and a
+// table's rows line up, so the lines are joined where they meet or overlap:
+// a PDF page then holds a few dozen strokes instead of four for every cell.
+// Frames lie on the cells' edges and texts inside their padding, so drawing
+// them last covers nothing.
 class Frames {
 public:
     void add(const QRectF& box, const report_layout::PlacedText& text)
@@ -27,24 +32,29 @@ public:
         using namespace report_layout;
         if (!text.frame)
             return;
-        QPainterPath& path = paths_[text.frameWidth];
-        const auto line = [&](QPointF from, QPointF to) {
-            path.moveTo(from);
-            path.lineTo(to);
-        };
+        Lines& lines = byWidth_[text.frameWidth];
         if (text.frame & FrameLeft)
-            line(box.topLeft(), box.bottomLeft());
-        if (text.frame & FrameTop)
-            line(box.topLeft(), box.topRight());
+            lines.vertical.push_back(segment(box.left(), box.top(), box.bottom()));
         if (text.frame & FrameRight)
-            line(box.topRight(), box.bottomRight());
+            lines.vertical.push_back(segment(box.right(), box.top(), box.bottom()));
+        if (text.frame & FrameTop)
+            lines.horizontal.push_back(segment(box.top(), box.left(), box.right()));
         if (text.frame & FrameBottom)
-            line(box.bottomLeft(), box.bottomRight());
+            lines.horizontal.push_back(segment(box.bottom(), box.left(), box.right()));
     }
 
-    void draw(QPainter& painter, double scale) const
+    void draw(QPainter& painter, double scale)
     {
-        for (const auto& [width, path] : paths_) {
+        for (auto& [width, lines] : byWidth_) {
+            QPainterPath path;
+            for (const Segment& s : joined(lines.horizontal)) {
+                path.moveTo(s.from, s.across);
+                path.lineTo(s.to, s.across);
+            }
+            for (const Segment& s : joined(lines.vertical)) {
+                path.moveTo(s.across, s.from);
+                path.lineTo(s.across, s.to);
+            }
             QPen pen(Qt::black);
             pen.setWidthF(width * scale);
             pen.setCapStyle(Qt::SquareCap);
@@ -53,7 +63,41 @@ public:
     }
 
 private:
-    std::map<double, QPainterPath> paths_;
+    // A line along one axis: where it lies across that axis (and that place
+    // rounded, so that lines a rounding error apart are one line), and its ends.
+    struct Segment {
+        double across;
+        qint64 line;
+        double from;
+        double to;
+    };
+    struct Lines {
+        std::vector<Segment> horizontal;
+        std::vector<Segment> vertical;
+    };
+    static constexpr double kSame = 1e-3;
+
+    static Segment segment(double across, double from, double to)
+    {
+        return {across, std::llround(across / kSame), from, to};
+    }
+
+    static std::vector<Segment> joined(std::vector<Segment>& segments)
+    {
+        std::sort(segments.begin(), segments.end(), [](const Segment& a, const Segment& b) {
+            return a.line != b.line ? a.line < b.line : a.from < b.from;
+        });
+        std::vector<Segment> result;
+        for (const Segment& s : segments) {
+            if (!result.empty() && result.back().line == s.line && s.from <= result.back().to + kSame)
+                result.back().to = qMax(result.back().to, s.to);
+            else
+                result.push_back(s);
+        }
+        return result;
+    }
+
+    std::map<double, Lines> byWidth_;
 };
 
 // Sets the painter's font only when it changes: each change is written to a PDF page.
