@@ -33,24 +33,17 @@ public:
     PreparedInsert& operator=(const PreparedInsert&) = delete;
     ~PreparedInsert() { reset(); }
 
-    void run(Connection& connection, const QString& statement, const QVariantList& values)
+    void run(Connection& connection, const QString& table, const QStringList& fields, const QVariantList& values)
     {
-        if (!prepared_ || statement != statement_ || connection.handle() != database_) {
-            reset();
-            const int rc = sqlite3_prepare_v3(connection.handle(), statement.toUtf8().constData(), -1,
-                                              SQLITE_PREPARE_PERSISTENT, &prepared_, nullptr);
-            if (rc != SQLITE_OK)
-                sqlite_error::raise(connection.handle(), rc, statement, connection.fileName());
-            statement_ = statement;
-            database_ = connection.handle();
-        }
+        if (!prepared_ || table != table_ || fields != fields_ || connection.handle() != database_)
+            prepare(connection, table, fields);
         sqlite3_reset(prepared_);
         sqlite3_clear_bindings(prepared_);
         bindValues(prepared_, values);
         const int rc = sqlite3_step(prepared_);
         sqlite3_reset(prepared_);
         if (rc != SQLITE_DONE)
-            sqlite_error::raise(connection.handle(), rc, statement, connection.fileName());
+            sqlite_error::raise(connection.handle(), rc, statement_, connection.fileName());
     }
 
     void reset()
@@ -58,12 +51,31 @@ public:
         sqlite3_finalize(prepared_);
         prepared_ = nullptr;
         database_ = nullptr;
+        table_.clear();
+        fields_.clear();
         statement_.clear();
     }
 
 private:
+    void prepare(Connection& connection, const QString& table, const QStringList& fields)
+    {
+        reset();
+        const QStringList marks(fields.size(), QStringLiteral("?"));
+        statement_ = QStringLiteral("insert into ") + table.toUpper() + u'(' + fields.join(u',') +
+                     QStringLiteral(") values (") + marks.join(u',') + u')';
+        const int rc = sqlite3_prepare_v3(connection.handle(), statement_.toUtf8().constData(), -1,
+                                          SQLITE_PREPARE_PERSISTENT, &prepared_, nullptr);
+        if (rc != SQLITE_OK)
+            sqlite_error::raise(connection.handle(), rc, statement_, connection.fileName());
+        table_ = table;
+        fields_ = fields;
+        database_ = connection.handle();
+    }
+
     sqlite3_stmt* prepared_ = nullptr;
     sqlite3* database_ = nullptr;
+    QString table_;
+    QStringList fields_;
     QString statement_;
 };
 
@@ -180,7 +192,9 @@ void RaporTablosuOlustur(const QString& tablo, const QString& alanlar)
 
     QStringList columns;
     for (const QString& field : fieldsOf(alanlar))
-        columns.append(field + QStringLiteral(" memo"));
+        // Access's memo is text. SQLite would give a type of that name numeric
+        // affinity and store an account number "0012" as the number 12.
+        columns.append(field + QStringLiteral(" text"));
 
     // The old rows go and the new ones arrive in one transaction: one file
     // sync for the whole statement, and never a half-replaced table.
@@ -207,14 +221,7 @@ void RaporKaydiEkle(const QString& tablo)
     Run& state = run();
     if (!state.created.contains(tablo.toUpper()))
         throw DataError(QStringLiteral("DÖKÜM TABLOSU OLUŞTURULAMADI: ") + tablo);
-    QStringList marks;
-    marks.reserve(state.pendingValues.size());
-    for (qsizetype i = 0; i < state.pendingValues.size(); ++i)
-        marks.append(QStringLiteral("?"));
-    state.insert.run(openConnection(),
-                     QStringLiteral("insert into ") + tablo.toUpper() + u'(' + state.pendingFields.join(u',') +
-                         QStringLiteral(") values (") + marks.join(u',') + u')',
-                     state.pendingValues);
+    state.insert.run(openConnection(), tablo, state.pendingFields, state.pendingValues);
 }
 
 bool TabloVarMi(const QString& tablo)

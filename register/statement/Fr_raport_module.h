@@ -11,7 +11,7 @@
 namespace Fr_raport_module {
 
 // Opens the statement connection, remembers the table, drops and re-creates
-// it with one memo column per field ("S1#/S2#/...#/") and opens the one
+// it with one text (memo) column per field ("S1#/S2#/...#/") and opens the one
 // transaction that all of the run's rows go into.
 void RaporTablosuOlustur(const QString& tablo, const QString& alanlar);
 // Adds a field and its value to the pending row; `yeniKayit` starts a new row.

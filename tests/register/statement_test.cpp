@@ -175,6 +175,27 @@ TEST_F(Statement, ThreeTickedRowsOfTenFillTheTableSaveTheReportAndStartTheRunner
     EXPECT_EQ(document.textsOf("Memo18"), QStringList{"3"});
 }
 
+TEST_F(Statement, ValuesThatLookLikeNumbersArePrintedAsTheyAre)
+{
+    // Account and cheque numbers with leading zeros, and texts a database
+    // would read as numbers, reach the paper unchanged.
+    QStringList row = chequeRow(1);
+    row[4] = "0012345";
+    row[5] = "000123";
+    row[6] = "1e5";
+    row[9] = " 42";
+    statement::MainWindowState s = state(1);
+    s.tickedRows = {row};
+    ASSERT_TRUE(statement::printStatement(s));
+    ASSERT_EQ(statementRows().size(), 1);
+    EXPECT_EQ(statementRows()[0].mid(0, 10), row);
+    const report_layout::Document document = report_runner::prepare(savedReport_);
+    EXPECT_EQ(document.textsOf("Memo23"), QStringList{"0012345"});
+    EXPECT_EQ(document.textsOf("Memo24"), QStringList{"000123"});
+    EXPECT_EQ(document.textsOf("Memo26"), QStringList{"1e5"});
+    EXPECT_EQ(document.textsOf("Memo34"), QStringList{" 42"});
+}
+
 TEST_F(Statement, ASecondStatementReplacesTheFirstAndItsReportFile)
 {
     statement::MainWindowState first = state(5);
