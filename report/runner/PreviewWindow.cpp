@@ -47,6 +47,7 @@ public:
         setObjectName(QStringLiteral("scroll"));
         viewport()->setObjectName(QStringLiteral("pages"));
         viewport()->setAutoFillBackground(true);
+        viewport()->setBackgroundRole(QPalette::Window);
         QPalette palette = viewport()->palette();
         palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
         viewport()->setPalette(palette);
@@ -294,9 +295,7 @@ void PreviewWindow::updateProgress()
     printAction_->setEnabled(done);
     pdfAction_->setEnabled(done);
     if (done) {
-        progressLabel_->hide();
-        progressBar_->hide();
-        cancelButton_->hide();
+        statusBar()->hide();
     } else {
         progressBar_->setRange(0, int(qMin<qint64>(pages_->rowsTotal(), INT_MAX)));
         progressBar_->setValue(int(qMin<qint64>(pages_->rowsDone(), INT_MAX)));

@@ -13,6 +13,14 @@
 #include "Report.h"
 #include "ReportData.h"
 #include "Runner.h"
+#include "WindowDriving.h"
+#include "runner/PreviewWindow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -307,4 +315,73 @@ TEST_F(RunnerLayout, NothingIsCutLongTextsWrapAndRunOverPages)
     // The word wider than its column is broken, and all of it is printed.
     const QString branch = document.textsOf("Memo22").at(10);
     EXPECT_EQ(branch, "MERKEZEFENDİMERKEZEFENDİ");
+}
+
+TEST_F(RunnerLayout, ThePreviewShowsTheFirstPageAtOnceAndLaysOutTheRestWithProgress)
+{
+    addRows(2000);
+    const QString path = save(boundTemplate(folder()));
+    const report_layout::Document whole = report_runner::prepare(path);
+
+    PreviewWindow window(report_runner::open(path), "temp_report");
+    window.show();
+    QAction* print = child<QAction>(window, "printButton");
+    QAction* pdf = child<QAction>(window, "pdfButton");
+    QPushButton* stop = child<QPushButton>(window, "cancelButton");
+    QLabel* progress = child<QLabel>(window, "progressLabel");
+    // Stopped before the first step: the first page is there, the rest is not,
+    // and nothing can be printed yet.
+    QTest::mouseClick(stop, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_FALSE(window.complete());
+    EXPECT_LT(window.pageCount(), int(whole.pages.size()));
+    EXPECT_FALSE(print->isEnabled());
+    EXPECT_FALSE(pdf->isEnabled());
+    EXPECT_EQ(progress->text(), "SAYFA HAZIRLAMA DURDURULDU.");
+    EXPECT_EQ(stop->text(), "DEVAM ET");
+    EXPECT_TRUE(child<QLabel>(window, "pageLabel")->text().endsWith(report_layout::kPageCountPending));
+
+    QSignalSpy finished(&window, &PreviewWindow::layoutFinished);
+    QTest::mouseClick(stop, Qt::LeftButton);
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_TRUE(window.complete());
+    EXPECT_EQ(window.pageCount(), whole.pages.size());
+    EXPECT_TRUE(print->isEnabled());
+    EXPECT_TRUE(pdf->isEnabled());
+    EXPECT_FALSE(stop->isVisible());
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_EQ(child<QLabel>(window, "pageLabel")->text(), QString("Sayfa 1 / %1").arg(whole.pages.size()));
+    window.showPage(window.pageCount());
+    EXPECT_EQ(window.currentPage(), window.pageCount());
+}
+
+TEST_F(RunnerLayout, PagesLaidOutBitByBitAreThePagesLaidOutAtOnce)
+{
+    addRows(700);
+    const QString path = save(boundTemplate(folder()));
+    const report_layout::Document whole = report_runner::prepare(path);
+    auto pages = report_runner::open(path);
+    // The first page before the rest is known: its rows, and a page count still to come.
+    const report_layout::Page first = [&] {
+        while (pages->pageCount() < 2)
+            pages->layOutMore(1);
+        return pages->page(0);
+    }();
+    QStringList firstTexts;
+    for (const report_layout::PlacedText& text : first.texts)
+        firstTexts << text.text;
+    EXPECT_TRUE(firstTexts.contains("Sayfa 1 / " + report_layout::kPageCountPending));
+    while (!pages->layOutMore(37)) {
+    }
+    ASSERT_EQ(pages->pageCount(), whole.pages.size());
+    EXPECT_EQ(pages->rowsDone(), 700);
+    EXPECT_EQ(pages->rowsTotal(), 700);
+    for (int i = 0; i < pages->pageCount(); ++i) {
+        const report_layout::Page page = pages->page(i);
+        ASSERT_EQ(page.texts.size(), whole.pages[i].texts.size()) << i;
+        for (int t = 0; t < page.texts.size(); ++t) {
+            EXPECT_EQ(page.texts[t].text, whole.pages[i].texts[t].text);
+            EXPECT_EQ(page.texts[t].box, whole.pages[i].texts[t].box);
+        }
+    }
 }
