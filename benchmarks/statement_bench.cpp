@@ -2,8 +2,10 @@
 // "YAZICI ÇIKTISI" to the first page in the preview, and to a finished PDF,
 // for 10 000 and 100 000 ticked cheques. 500 000 run only on request:
 //   STATEMENT_BENCH_LONG=1 statement_bench
-// The runner's own process start is measured apart (RunnerProcessStart), as
-// are the button's part alone and the runner's first page alone.
+// The parts are measured apart too: the button alone, the runner's own process
+// start (RunnerProcessStart), its first page alone and its layout of every page.
+// In-process runs stand in for the runner; the click to the first page a
+// person sees is ClickToFirstPage plus RunnerProcessStart.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -148,6 +150,16 @@ void ButtonToRunnerStart(benchmark::State& state)
     state.counters["rows"] = s.rows;
 }
 
+void RunnerToFirstPage(benchmark::State& state)
+{
+    Setting& s = setting(int(state.range(0)));
+    s.click();
+    int pagesKnown = 0;
+    for (auto _ : state)
+        pagesKnown = firstPageInPreview();
+    state.counters["pages_known_at_first_page"] = pagesKnown;
+}
+
 void RunnerLaysOutEveryPage(benchmark::State& state)
 {
     Setting& s = setting(int(state.range(0)));
@@ -187,6 +199,8 @@ const bool registered = [] {
         benchmark::RegisterBenchmark("ClickToPdf", ClickToPdf)
             ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(rows <= 10000 ? 3 : 1);
         benchmark::RegisterBenchmark("ButtonToRunnerStart", ButtonToRunnerStart)
+            ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(iterations);
+        benchmark::RegisterBenchmark("RunnerToFirstPage", RunnerToFirstPage)
             ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(iterations);
         benchmark::RegisterBenchmark("RunnerLaysOutEveryPage", RunnerLaysOutEveryPage)
             ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(rows <= 10000 ? 3 : 1);
