@@ -33,13 +33,16 @@ public:
     PreparedInsert& operator=(const PreparedInsert&) = delete;
     ~PreparedInsert() { reset(); }
 
-    void run(Connection& connection, const QString& table, const QStringList& fields, const QVariantList& values)
+    void run(Connection& connection, const QString& table, const QStringList& fields, const QStringList& values)
     {
         if (!prepared_ || table != table_ || fields != fields_ || connection.handle() != database_)
             prepare(connection, table, fields);
         sqlite3_reset(prepared_);
         sqlite3_clear_bindings(prepared_);
-        bindValues(prepared_, values);
+        // Every value is text, bound as the list holds it: no copy, no conversion.
+        for (int i = 0; i < int(values.size()); ++i)
+            sqlite3_bind_text16(prepared_, i + 1, values[i].utf16(), int(values[i].size() * sizeof(char16_t)),
+                                SQLITE_STATIC);
         const int rc = sqlite3_step(prepared_);
         sqlite3_reset(prepared_);
         if (rc != SQLITE_DONE)
@@ -88,7 +91,7 @@ struct Run {
     // that could not be dropped never mixes two statements.
     QSet<QString> created;
     QStringList pendingFields;
-    QVariantList pendingValues;
+    QStringList pendingValues;
     std::unique_ptr<Report> report;
 };
 

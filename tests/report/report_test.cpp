@@ -385,3 +385,26 @@ TEST_F(RunnerLayout, PagesLaidOutBitByBitAreThePagesLaidOutAtOnce)
         }
     }
 }
+
+TEST_F(RunnerLayout, APdfReportsItsProgressAndCanBeStopped)
+{
+    addRows(150);
+    const QString path = save(boundTemplate(folder()));
+    const QString pdf = file("dokum.pdf");
+    auto pages = report_runner::open(path);
+    QList<std::pair<int, int>> seen;
+    ASSERT_TRUE(page_renderer::writePdf(*pages, pdf, [&](int done, int total) {
+        seen.append({done, total});
+        return true;
+    }));
+    ASSERT_GE(pages->pageCount(), 4);
+    ASSERT_EQ(seen.size(), pages->pageCount());
+    EXPECT_EQ(seen.first(), std::make_pair(1, pages->pageCount()));
+    EXPECT_EQ(seen.last(), std::make_pair(pages->pageCount(), pages->pageCount()));
+    EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
+
+    // Stopped half-way, it leaves no file behind: a cut statement is never given out.
+    QFile::remove(pdf);
+    EXPECT_FALSE(page_renderer::writePdf(*report_runner::open(path), pdf, [](int done, int) { return done < 2; }));
+    EXPECT_FALSE(QFile::exists(pdf));
+}
