@@ -250,6 +250,7 @@ struct Placement {
     int piece = 0;
     double y = 0;
     double firstRoom = 0;
+    double height = -1;  // the band's whole height, measured when it was placed; -1: not yet
 };
 
 struct PagePlan {
@@ -568,9 +569,10 @@ struct Pagination::Impl {
         return stretchedHeight(band, texts(band, contextFor(band, row, pageNumber(), kPageCountPending)));
     }
 
-    void put(int bandIndex, int row, double height, int piece = 0, double firstRoom = 0)
+    // `height` is the room the band takes here, `whole` its height uncut.
+    void put(int bandIndex, int row, double height, int piece = 0, double firstRoom = 0, double whole = -1)
     {
-        placements.push_back({bandIndex, row, piece, y, firstRoom});
+        placements.push_back({bandIndex, row, piece, y, firstRoom, whole < 0 ? height : whole});
         y += height;
     }
 
@@ -595,7 +597,7 @@ struct Pagination::Impl {
         const double height = heightAt(bandIndex, row);
         const double room = freshRoom(s);
         if (height > room + kTolerance && band.stretch) {
-            placeInPieces(bandIndex, row, room);
+            placeInPieces(bandIndex, row, room, height);
         } else {
             if (y + height > s.footerTop + kTolerance && (bodyOnPage || height <= room))
                 newPageWithHeader();
@@ -604,7 +606,7 @@ struct Pagination::Impl {
         bodyOnPage = true;
     }
 
-    void placeInPieces(int bandIndex, int row, double room)
+    void placeInPieces(int bandIndex, int row, double room, double whole)
     {
         const Band& band = bands[size_t(bandIndex)];
         if (current().footerTop - y < band.height - kTolerance)
@@ -615,7 +617,7 @@ struct Pagination::Impl {
         for (size_t k = 0; k < pieces.heights.size(); ++k) {
             if (k > 0)
                 newPageWithHeader();
-            put(bandIndex, row, pieces.heights[k], int(k), firstRoom);
+            put(bandIndex, row, pieces.heights[k], int(k), firstRoom, whole);
         }
     }
 
@@ -673,7 +675,7 @@ struct Pagination::Impl {
     {
         const Band& band = bands[size_t(placement.band)];
         const std::vector<QString> values = texts(band, contextFor(band, placement.row, pageNumber, pageCount));
-        const double height = stretchedHeight(band, values);
+        const double height = placement.height >= 0 ? placement.height : stretchedHeight(band, values);
         const bool inPieces = band.stretch && height > freshRoom(s) + kTolerance;
         std::optional<Pieces> pieces;
         if (inPieces)
