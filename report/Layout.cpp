@@ -757,6 +757,11 @@ void Pagination::layOutAll()
         d->step();
 }
 
+void Pagination::readAllRows()
+{
+    d->data->readAll();
+}
+
 bool Pagination::finished() const
 {
     return d->finished;

@@ -89,6 +89,9 @@ public:
     bool layOutMore(int rows);
     // Lays out the whole report.
     void layOutAll();
+    // Reads every row still unread and lets go of the database, so that the
+    // program can write its next statement while these pages wait.
+    void readAllRows();
     bool finished() const;
 
     // Pages laid out so far (all of them once finished).

@@ -274,6 +274,12 @@ void PreviewWindow::layOutSome()
 void PreviewWindow::stopLayout()
 {
     layoutTimer_->stop();
+    // Paused pages must not keep the statement file from the program's next statement.
+    try {
+        pages_->readAllRows();
+    } catch (const ReportError& error) {
+        message_box::show(error.text(), message_box::Icon::Critical);
+    }
     progressLabel_->setText(QStringLiteral("SAYFA HAZIRLAMA DURDURULDU."));
     cancelButton_->setText(QStringLiteral("DEVAM ET"));
 }

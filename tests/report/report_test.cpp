@@ -1,6 +1,7 @@
 // The report object and its file format, the layout of a saved report over its
 // data, and the runner program itself.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -407,4 +408,19 @@ TEST_F(RunnerLayout, APdfReportsItsProgressAndCanBeStopped)
     QFile::remove(pdf);
     EXPECT_FALSE(page_renderer::writePdf(*report_runner::open(path), pdf, [](int done, int) { return done < 2; }));
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(RunnerLayout, PausedPagesLetGoOfTheStatementFile)
+{
+    addRows(2500);
+    auto pages = report_runner::open(save(boundTemplate(folder())));
+    pages->layOutMore(10);  // the rows are being read
+    pages->readAllRows();
+    // The program's next statement is written at once, not after a wait for the reader.
+    QElapsedTimer writing;
+    writing.start();
+    sql("FRData.mdb", "delete from TABLO_GLR");
+    EXPECT_LT(writing.elapsed(), 2000);
+    pages->layOutAll();
+    EXPECT_EQ(pages->rowsDone(), 2500);
 }
