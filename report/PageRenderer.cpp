@@ -218,7 +218,8 @@ bool writePdf(report_layout::Pagination& pages, const QString& path, const Progr
     bool complete = false;
     {
         QPdfWriter writer(path);
-        writer.setResolution(300);
+        // At the layout's own resolution the page needs no scaling of its own.
+        writer.setResolution(int(report_layout::kReferenceDpi));
         writer.setCreator(QStringLiteral("Doravist"));
         writer.setTitle(QFileInfo(path).completeBaseName());
         writer.setPageLayout(pageLayout(pages.page(0)));
