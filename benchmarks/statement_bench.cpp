@@ -1,92 +1,212 @@
-// The printed statement of 10 000 ticked cheques: from the button to the start
-// of the runner (the runner itself stood in for), and the runner's own work of
-// reading and laying out those rows before it shows the first page.
+// The printed statement as a person waits for it: from the click on
+// "YAZICI ÇIKTISI" to the first page in the preview, and to a finished PDF,
+// for 10 000 and 100 000 ticked cheques. 500 000 run only on request:
+//   STATEMENT_BENCH_LONG=1 statement_bench
+// The parts are measured apart too: the button alone, the runner's own process
+// start (RunnerProcessStart), its first page alone and its layout of every page.
+// In-process runs stand in for the runner; the click to the first page a
+// person sees is ClickToFirstPage plus RunnerProcessStart.
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include <sys/resource.h>
 
+#include "PageRenderer.h"
 #include "Runner.h"
 #include "files/DeliveredDatabases.h"
 #include "files/ProgramFolder.h"
 #include "listview/ListView.h"
+#include "runner/PreviewWindow.h"
 #include "statement/Fr_raport_module.h"
 #include "statement/Statement.h"
 
 namespace {
 
-constexpr int kTicked = 10000;
-
+// A main window's list of `rows` ticked cheques, with the spread of a real
+// register: hundreds of holders, a dozen banks, many branches, some long descriptions.
 struct Setting {
     QTemporaryDir dir;
     ListView list;
+    int rows;
     int launches = 0;
 
-    Setting()
+    explicit Setting(int rowCount) : rows(rowCount)
     {
         delivered_databases::install(DELIVERED_DIR, dir.path());
-        program_folder::setPath(dir.path());
         QFile::copy(SOURCE_DIR "/data/report/cekdokum.fr3", dir.filePath("cekdokum.fr3"));
-        Fr_raport_module::setSavedReportPath(dir.filePath("temp_report.fr3"));
-        Fr_raport_module::setLauncher([this](const QString&, const QStringList&) { return ++launches > 0; });
+        static const char* banks[] = {"TÜRKİYE İŞ BANKASI", "ZİRAAT BANKASI", "GARANTİ BBVA", "AKBANK",
+                                      "YAPI KREDİ", "HALKBANK", "VAKIFBANK", "QNB", "DENİZBANK",
+                                      "TEB", "ŞEKERBANK", "ALBARAKA TÜRK"};
         list.setCheckboxes(true);
-        list.reserveRows(kTicked);
-        for (int i = 1; i <= kTicked; ++i) {
-            list.addRow({QString("%1.%2.2025").arg(i % 28 + 1, 2, 10, QChar('0')).arg(i % 12 + 1, 2, 10, QChar('0')),
-                         QString("%1.%2,50").arg(i % 900 + 1).arg(i % 1000, 3, 10, QChar('0')), "TÜRKİYE İŞ BANKASI",
-                         "KADIKÖY", QString("HSP %1").arg(i), QString("ÇEK %1").arg(i), "PORTFÖYDE",
+        list.reserveRows(rows);
+        for (int i = 1; i <= rows; ++i) {
+            list.addRow({QString("%1.%2.%3").arg(i % 28 + 1, 2, 10, QChar('0')).arg(i % 12 + 1, 2, 10, QChar('0')).arg(2016 + i % 10),
+                         QString("%1.%2,50").arg(i % 900 + 1).arg(i % 1000, 3, 10, QChar('0')), banks[i % 12],
+                         QString("ŞUBE %1").arg(i % 2500), QString("HSP %1").arg(i), QString("ÇEK %1").arg(i), "PORTFÖYDE",
                          QString("MÜŞTERİ FİRMA %1 LTD. ŞTİ.").arg(i % 300), "ALİ",
                          i % 5 ? QString() : QString("VADESİ GELİNCE TAHSİLE VERİLECEK, ÖN YÜZÜ KONTROL EDİLDİ")},
                         QString::number(i));
             list.setChecked(i, true);
         }
     }
+
+    // Points the program at this setting's folder.
+    void use()
+    {
+        program_folder::setPath(dir.path());
+        Fr_raport_module::setSavedReportPath(dir.filePath("temp_report.fr3"));
+        Fr_raport_module::setLauncher([this](const QString&, const QStringList&) { return ++launches > 0; });
+    }
+
+    statement::MainWindowState windowState() const
+    {
+        statement::MainWindowState state;
+        state.direction = "ALDIĞIMIZ ÇEKLER";
+        state.bank = "TÜMÜNÜ GÖSTER";
+        state.firstDate = QDate(2000, 1, 1);
+        state.lastDate = QDate(2025, 12, 31);
+        state.listedCount = QString::number(rows);
+        state.listedTotal = "4.567.890,00 TL";
+        state.tickedCount = QString::number(rows);
+        state.tickedTotal = "4.567.890,00";
+        return state;
+    }
+
+    // The button's work: the ticked rows read from the list, the table, the report, the runner started.
+    void click()
+    {
+        statement::MainWindowState state = windowState();
+        statement::addTickedRows(state, list);
+        statement::printStatement(state);
+    }
 };
 
-Setting& setting()
+Setting& setting(int rows)
 {
-    static Setting s;
-    return s;
+    static std::map<int, std::unique_ptr<Setting>> settings;
+    auto& kept = settings[rows];
+    if (!kept)
+        kept = std::make_unique<Setting>(rows);
+    kept->use();
+    return *kept;
 }
 
-statement::MainWindowState windowState()
+double peakMegabytes()
 {
-    statement::MainWindowState state;
-    state.direction = "ALDIĞIMIZ ÇEKLER";
-    state.bank = "TÜMÜNÜ GÖSTER";
-    state.firstDate = QDate(2000, 1, 1);
-    state.lastDate = QDate(2025, 12, 31);
-    state.listedCount = QString::number(kTicked);
-    state.listedTotal = "4.567.890,00 TL";
-    state.tickedCount = QString::number(kTicked);
-    state.tickedTotal = "4.567.890,00";
-    return state;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
 }
 
-void StatementFromClickToRunnerStart(benchmark::State& state)
+// The runner's side of the first page: the saved report opened, the preview
+// window made and drawn with its first page, before any further page is laid out.
+int firstPageInPreview()
 {
-    Setting& s = setting();
+    PreviewWindow window(report_runner::open(Fr_raport_module::savedReportPath()), "temp_report");
+    window.show();
+    benchmark::DoNotOptimize(window.grab());
+    return window.pageCount();
+}
+
+void ClickToFirstPage(benchmark::State& state)
+{
+    Setting& s = setting(int(state.range(0)));
+    int pagesKnown = 0;
     for (auto _ : state) {
-        statement::MainWindowState window = windowState();
-        statement::addTickedRows(window, s.list);
-        statement::printStatement(window);
+        s.click();
+        pagesKnown = firstPageInPreview();
     }
-    state.counters["rows"] = kTicked;
-    state.counters["runner_starts"] = s.launches;
+    state.counters["rows"] = s.rows;
+    state.counters["pages_known_at_first_page"] = pagesKnown;
 }
-BENCHMARK(StatementFromClickToRunnerStart)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void RunnerLaysOutTheStatement(benchmark::State& state)
+void ClickToPdf(benchmark::State& state)
 {
-    Setting& s = setting();
-    statement::MainWindowState window = windowState();
-    statement::addTickedRows(window, s.list);
-    statement::printStatement(window);
+    Setting& s = setting(int(state.range(0)));
+    const QString pdf = s.dir.filePath("cek_dokumu.pdf");
     int pages = 0;
+    for (auto _ : state) {
+        s.click();
+        auto laidOut = report_runner::open(Fr_raport_module::savedReportPath());
+        page_renderer::writePdf(*laidOut, pdf);
+        pages = laidOut->pageCount();
+    }
+    state.counters["rows"] = s.rows;
+    state.counters["pages"] = pages;
+    state.counters["pdf_MB"] = double(QFile(pdf).size()) / (1024 * 1024);
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+// The parts apart: the button alone, and the runner's layout of every page.
+void ButtonToRunnerStart(benchmark::State& state)
+{
+    Setting& s = setting(int(state.range(0)));
     for (auto _ : state)
-        pages = int(report_runner::prepare(Fr_raport_module::savedReportPath()).pages.size());
+        s.click();
+    state.counters["rows"] = s.rows;
+}
+
+void RunnerToFirstPage(benchmark::State& state)
+{
+    Setting& s = setting(int(state.range(0)));
+    s.click();
+    int pagesKnown = 0;
+    for (auto _ : state)
+        pagesKnown = firstPageInPreview();
+    state.counters["pages_known_at_first_page"] = pagesKnown;
+}
+
+void RunnerLaysOutEveryPage(benchmark::State& state)
+{
+    Setting& s = setting(int(state.range(0)));
+    s.click();
+    int pages = 0;
+    for (auto _ : state) {
+        auto laidOut = report_runner::open(Fr_raport_module::savedReportPath());
+        laidOut->layOutAll();
+        pages = laidOut->pageCount();
+    }
     state.counters["pages"] = pages;
 }
-BENCHMARK(RunnerLaysOutTheStatement)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What starting the runner process itself costs: a one-row statement to PDF.
+void RunnerProcessStart(benchmark::State& state)
+{
+    Setting& s = setting(1);
+    s.click();
+    const QString runner = QStringLiteral(DELIVERED_DIR "/../program/raporla");
+    for (auto _ : state) {
+        QProcess process;
+        process.start(runner, {"--pdf", s.dir.filePath("bir.pdf"), Fr_raport_module::savedReportPath()});
+        process.waitForFinished(60000);
+        if (process.exitCode() != 0)
+            state.SkipWithError("the runner failed");
+    }
+}
+
+const bool registered = [] {
+    const bool longToo = qEnvironmentVariableIntValue("STATEMENT_BENCH_LONG") != 0;
+    for (int rows : {10000, 100000, 500000}) {
+        if (rows == 500000 && !longToo)
+            continue;
+        const int iterations = rows <= 10000 ? 5 : 1;
+        benchmark::RegisterBenchmark("ClickToFirstPage", ClickToFirstPage)
+            ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(iterations);
+        benchmark::RegisterBenchmark("ClickToPdf", ClickToPdf)
+            ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(rows <= 10000 ? 3 : 1);
+        benchmark::RegisterBenchmark("ButtonToRunnerStart", ButtonToRunnerStart)
+            ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(iterations);
+        benchmark::RegisterBenchmark("RunnerToFirstPage", RunnerToFirstPage)
+            ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(iterations);
+        benchmark::RegisterBenchmark("RunnerLaysOutEveryPage", RunnerLaysOutEveryPage)
+            ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(rows <= 10000 ? 3 : 1);
+    }
+    benchmark::RegisterBenchmark("RunnerProcessStart", RunnerProcessStart)->Unit(benchmark::kMillisecond)->Iterations(5);
+    return true;
+}();
 
 }  // namespace

@@ -270,7 +270,7 @@ void cek_ana::connectHandlers()
     connect(Button4, &QPushButton::clicked, this, [] { program_end::endProgram(); });
     connect(Button6, &QPushButton::clicked, this, [] { guarded([] { form<firma_list>().FirmaFormunuAc(); }); });
     connect(Button9, &QPushButton::clicked, this, [] { guarded([] { Kurbigileri::showRates(); }); });
-    connect(Button7, &QPushButton::clicked, this, [this] { printStatement(); });
+    connect(Button7, &QPushButton::clicked, this, [this] { guarded([this] { printStatement(); }); });
     connect(Button8, &QPushButton::clicked, this, [] { guarded([] { form<SifreDegis>().exec(); }); });
     connect(Button39, &QPushButton::clicked, this, [this] { tickAll(true); });
     connect(Button40, &QPushButton::clicked, this, [this] { tickAll(false); });
@@ -349,6 +349,8 @@ void cek_ana::CEKLERI_YUKLE()
 {
     reloadPending_ = false;  // this reload reads the filters as they stand now
     ListView1->clear();
+    // The ticks went with the rows: the ticked labels must not go on counting them.
+    SecilenleriTopla();
     if (!YUKLEME_IZNI)
         return;
     cheque_list::Filter filter;

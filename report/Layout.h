@@ -8,10 +8,13 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
-
-#include "ReportData.h"
+#include <memory>
 
 class Report;
+
+namespace report_data {
+class DataSets;
+}
 
 // A report laid out into pages: every memo of every printed band becomes a
 // placed text with its evaluated content. Positions are millimetres from the
@@ -35,6 +38,8 @@ struct PlacedText {
     bool wordWrap = false;
     quint8 frame = 0;      // FrameSide bits
     double frameWidth = 0.2;
+    // Laid out to hold its whole text: drawing needs no clip at the frame.
+    bool fits = false;
 };
 
 struct Page {
@@ -63,7 +68,49 @@ inline constexpr double kReferencePixelsPerMm = kReferenceDpi / 25.4;
 QFont fontOf(const PlacedText& text);
 QTextOption textOptionOf(const PlacedText& text);
 
-// Raises ReportError when the report has nothing to print.
-Document layOut(const Report& report, const report_data::Tables& tables);
+// Stands for the page count on pages drawn before the last page is known.
+inline const QString kPageCountPending = QStringLiteral("…");
+
+// A report laid out a part at a time. Only where each page begins is kept;
+// a page's texts are made again whenever the page is asked for, so a report
+// of any length takes little memory and its first page is ready at once.
+class Pagination {
+public:
+    // Raises ReportError when the report has nothing to print or its data
+    // cannot be read.
+    Pagination(const Report& report, std::unique_ptr<report_data::DataSets> data);
+    ~Pagination();
+    Pagination(const Pagination&) = delete;
+    Pagination& operator=(const Pagination&) = delete;
+
+    // Lays out about `rows` more data rows (at least the rest of the current
+    // band); true once the whole report is laid out. Raises ReportError when
+    // the data cannot be read.
+    bool layOutMore(int rows);
+    // Lays out the whole report.
+    void layOutAll();
+    // Reads every row still unread and lets go of the database, so that the
+    // program can write its next statement while these pages wait.
+    void readAllRows();
+    bool finished() const;
+
+    // Pages laid out so far (all of them once finished).
+    int pageCount() const;
+    // Data rows laid out so far, and in all.
+    qint64 rowsDone() const;
+    qint64 rowsTotal() const;
+
+    // The page's texts, from 0. Until the report is finished its page count
+    // reads kPageCountPending.
+    Page page(int index) const;
+    QSizeF paperSize(int index) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// The whole report laid out into pages held in memory (small reports, tests).
+Document layOutAll(Pagination& pagination);
 
 }  // namespace report_layout

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QString>
+#include <functional>
 
 #include "Layout.h"
 
@@ -22,10 +23,15 @@ QImage image(const report_layout::Page& page, double dpi);
 // The paper of a page, without margins (the layout has placed everything).
 QPageLayout pageLayout(const report_layout::Page& page);
 
-// Writes every page to a PDF file; raises ReportError when it cannot.
-void writePdf(const report_layout::Document& document, const QString& path);
+// Called after each page with the pages done and all of them; false stops the work.
+using Progress = std::function<bool(int done, int total)>;
+
+// Writes every page to a PDF file, one page in memory at a time; raises
+// ReportError when it cannot. Stopped by `progress`, it leaves no file and
+// returns false. The report is laid out to its end first.
+bool writePdf(report_layout::Pagination& pages, const QString& path, const Progress& progress = {});
 
 // Prints the pages the printer's range asks for (all when it names none).
-void print(const report_layout::Document& document, QPrinter& printer);
+bool print(report_layout::Pagination& pages, QPrinter& printer, const Progress& progress = {});
 
 }  // namespace page_renderer

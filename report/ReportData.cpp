@@ -1,17 +1,31 @@
 #include "ReportData.h"
 
 #include <QRegularExpression>
+#include <sqlite3.h>
 
 #include "Report.h"
 #include "access/Connection.h"
 #include "access/DataError.h"
-#include "access/Recordset.h"
+#include "access/SqliteError.h"
 
 namespace report_data {
 
 int Table::fieldIndex(const QString& field) const
 {
-    return int(fields.indexOf(field.toUpper()));
+    return int(fields_.indexOf(field.toUpper()));
+}
+
+QStringView Table::value(int row, int field) const
+{
+    const qsizetype index = qsizetype(row) * fields_.size() + field;
+    const qsizetype start = index == 0 ? 0 : ends_[size_t(index - 1)];
+    return QStringView(values_).mid(start, ends_[size_t(index)] - start);
+}
+
+void Table::appendValue(QStringView value)
+{
+    values_.append(value);
+    ends_.push_back(values_.size());
 }
 
 std::optional<FieldReference> fieldReference(const QString& expression)
@@ -24,6 +38,10 @@ std::optional<FieldReference> fieldReference(const QString& expression)
 }
 
 namespace {
+
+// Rows read at a time: enough to lay out many pages, few enough that the
+// first page does not wait.
+constexpr int kBatch = 2000;
 
 // Every [DATASET."FIELD"] of every memo, by data set.
 QHash<QString, QStringList> referencedFields(const Report& report)
@@ -62,52 +80,167 @@ QString selectText(const ReportObject& query)
     return sql;
 }
 
-Table read(const Report& report, const ReportObject& query, const QStringList& fields)
+ReportError unreadable(const DataError& error)
 {
-    const QString sql = selectText(query);
-    const ReportObject& database =
-        objectOfClass(report, query.property(report_property::kDatabase), report_class::kDatabase,
-                      QStringLiteral("RAPOR ŞABLONUNDA VERİTABANI NESNESİ BULUNAMADI: "));
-    Table table;
-    table.fields = fields;
-    try {
-        Connection connection;
-        connection.Open(database.property(report_property::kConnectionString));
-        Recordset rows;
-        rows.Open(sql, connection);
-        while (!rows.Eof()) {
-            QStringList values;
-            values.reserve(fields.size());
-            for (const QString& field : fields)
-                values.append(rows.Text(field));
-            table.rows.append(values);
-            rows.MoveNext();
-        }
-        rows.Close();
-        connection.Close();
-    } catch (const DataError& error) {
-        throw ReportError(QStringLiteral("RAPOR VERİSİ OKUNAMADI: ") + error.text());
-    }
-    return table;
+    return ReportError(QStringLiteral("RAPOR VERİSİ OKUNAMADI: ") + error.text());
 }
 
 }  // namespace
 
-Tables load(const Report& report)
+// One data set's query, open from the first batch to the last.
+struct DataSets::Source {
+    Table table;
+    Connection connection;
+    sqlite3_stmt* rows = nullptr;
+    std::vector<int> columns;  // the result column of each field
+    QString sql;
+    qint64 total = 0;
+
+    ~Source() { close(); }
+
+    void open(const QString& connectionString, const QString& select, const QStringList& fields)
+    {
+        sql = select;
+        table = Table(fields);
+        try {
+            connection.Open(connectionString);
+            total = count();
+            prepare();
+            for (const QString& field : fields)
+                columns.push_back(column(field));
+        } catch (const DataError& error) {
+            close();
+            throw unreadable(error);
+        }
+    }
+
+    bool done() const { return !rows; }
+
+    void readBatch()
+    {
+        if (done())
+            return;
+        QString value;
+        for (int read = 0; read < kBatch; ++read) {
+            const int rc = sqlite3_step(rows);
+            if (rc == SQLITE_DONE) {
+                close();
+                return;
+            }
+            if (rc != SQLITE_ROW)
+                fail(rc);
+            table.beginRow();
+            for (int column : columns) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, column));
+                value = text ? QString::fromUtf8(text, sqlite3_column_bytes(rows, column)) : QString();
+                table.appendValue(value);
+            }
+        }
+    }
+
+    void close()
+    {
+        sqlite3_finalize(rows);
+        rows = nullptr;
+        connection.Close();
+    }
+
+private:
+    qint64 count()
+    {
+        sqlite3_stmt* counting = nullptr;
+        const QString text = QStringLiteral("select count(*) from (") + sql + u')';
+        int rc = sqlite3_prepare_v2(connection.handle(), text.toUtf8().constData(), -1, &counting, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(counting);
+        const qint64 rowCount = rc == SQLITE_ROW ? sqlite3_column_int64(counting, 0) : 0;
+        sqlite3_finalize(counting);
+        if (rc != SQLITE_ROW)
+            sqlite_error::raise(connection.handle(), rc, text, connection.fileName());
+        return rowCount;
+    }
+
+    void prepare()
+    {
+        const int rc = sqlite3_prepare_v2(connection.handle(), sql.toUtf8().constData(), -1, &rows, nullptr);
+        if (rc != SQLITE_OK)
+            sqlite_error::raise(connection.handle(), rc, sql, connection.fileName());
+    }
+
+    int column(const QString& field) const
+    {
+        for (int i = 0; i < sqlite3_column_count(rows); ++i) {
+            if (QString::fromUtf8(sqlite3_column_name(rows, i)).compare(field, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        throw DataError(QStringLiteral("ALAN BULUNAMADI: ") + field, sql);
+    }
+
+    [[noreturn]] void fail(int rc)
+    {
+        try {
+            sqlite_error::raise(connection.handle(), rc, sql, connection.fileName());
+        } catch (const DataError& error) {
+            close();
+            throw unreadable(error);
+        }
+    }
+};
+
+DataSets::DataSets(const Report& report)
 {
     const QHash<QString, QStringList> fields = referencedFields(report);
-    Tables tables;
     report.root().forEachDescendant([&](const ReportObject& band) {
         if (!band.is(report_class::kMasterData))
             return;
         const QString dataSet = band.property(report_property::kDataSet).trimmed();
-        if (dataSet.isEmpty() || tables.contains(dataSet.toUpper()))
+        if (dataSet.isEmpty() || sources_.contains(dataSet.toUpper()))
             return;
         const ReportObject& query = objectOfClass(report, dataSet, report_class::kQuery,
                                                   QStringLiteral("RAPOR ŞABLONUNDA VERİ KÜMESİ BULUNAMADI: "));
-        tables.insert(dataSet.toUpper(), read(report, query, fields.value(dataSet.toUpper())));
+        const QString select = selectText(query);
+        const ReportObject& database =
+            objectOfClass(report, query.property(report_property::kDatabase), report_class::kDatabase,
+                          QStringLiteral("RAPOR ŞABLONUNDA VERİTABANI NESNESİ BULUNAMADI: "));
+        auto source = std::make_shared<Source>();
+        source->open(database.property(report_property::kConnectionString), select,
+                     fields.value(dataSet.toUpper()));
+        sources_.insert(dataSet.toUpper(), source);
     });
-    return tables;
+}
+
+DataSets::~DataSets() = default;
+
+bool DataSets::contains(const QString& dataSet) const
+{
+    return sources_.contains(dataSet);
+}
+
+const Table* DataSets::rowsUpTo(const QString& dataSet, int row)
+{
+    const auto found = sources_.constFind(dataSet);
+    if (found == sources_.cend())
+        return nullptr;
+    Source& source = **found;
+    while (source.table.rowCount() <= row && !source.done())
+        source.readBatch();
+    return &source.table;
+}
+
+void DataSets::readAll()
+{
+    for (const auto& source : std::as_const(sources_)) {
+        while (!source->done())
+            source->readBatch();
+    }
+}
+
+qint64 DataSets::totalRows() const
+{
+    qint64 total = 0;
+    for (const auto& source : sources_)
+        total += source->total;
+    return total;
 }
 
 }  // namespace report_data

@@ -5,7 +5,7 @@
 
 namespace report_runner {
 
-report_layout::Document prepare(const QString& reportPath)
+std::unique_ptr<report_layout::Pagination> open(const QString& reportPath)
 {
     Report report;
     report.loadFromFile(reportPath);
@@ -13,7 +13,12 @@ report_layout::Document prepare(const QString& reportPath)
     // the reason travels in the file.
     if (!report.loadError().isEmpty())
         throw ReportError(report.loadError());
-    return report_layout::layOut(report, report_data::load(report));
+    return std::make_unique<report_layout::Pagination>(report, std::make_unique<report_data::DataSets>(report));
+}
+
+report_layout::Document prepare(const QString& reportPath)
+{
+    return report_layout::layOutAll(*open(reportPath));
 }
 
 }  // namespace report_runner

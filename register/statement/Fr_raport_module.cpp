@@ -8,11 +8,13 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <memory>
+#include <sqlite3.h>
 
 #include "Report.h"
 #include "access/Connection.h"
 #include "access/DataError.h"
 #include "access/Recordset.h"
+#include "access/SqliteError.h"
 #include "files/ConnectionStrings.h"
 #include "files/ProgramFolder.h"
 
@@ -22,15 +24,74 @@ namespace {
 
 const QString kFieldSeparator = QStringLiteral("#/");
 
+// The row insert of a run, prepared once and run for every row: preparing it
+// anew for each of many thousand rows was a third of the button's work.
+class PreparedInsert {
+public:
+    PreparedInsert() = default;
+    PreparedInsert(const PreparedInsert&) = delete;
+    PreparedInsert& operator=(const PreparedInsert&) = delete;
+    ~PreparedInsert() { reset(); }
+
+    void run(Connection& connection, const QString& table, const QStringList& fields, const QStringList& values)
+    {
+        if (!prepared_ || table != table_ || fields != fields_ || connection.handle() != database_)
+            prepare(connection, table, fields);
+        sqlite3_reset(prepared_);
+        sqlite3_clear_bindings(prepared_);
+        // Every value is text, bound as the list holds it: no copy, no conversion.
+        for (int i = 0; i < int(values.size()); ++i)
+            sqlite3_bind_text16(prepared_, i + 1, values[i].utf16(), int(values[i].size() * sizeof(char16_t)),
+                                SQLITE_STATIC);
+        const int rc = sqlite3_step(prepared_);
+        sqlite3_reset(prepared_);
+        if (rc != SQLITE_DONE)
+            sqlite_error::raise(connection.handle(), rc, statement_, connection.fileName());
+    }
+
+    void reset()
+    {
+        sqlite3_finalize(prepared_);
+        prepared_ = nullptr;
+        database_ = nullptr;
+        table_.clear();
+        fields_.clear();
+        statement_.clear();
+    }
+
+private:
+    void prepare(Connection& connection, const QString& table, const QStringList& fields)
+    {
+        reset();
+        const QStringList marks(fields.size(), QStringLiteral("?"));
+        statement_ = QStringLiteral("insert into ") + table.toUpper() + u'(' + fields.join(u',') +
+                     QStringLiteral(") values (") + marks.join(u',') + u')';
+        const int rc = sqlite3_prepare_v3(connection.handle(), statement_.toUtf8().constData(), -1,
+                                          SQLITE_PREPARE_PERSISTENT, &prepared_, nullptr);
+        if (rc != SQLITE_OK)
+            sqlite_error::raise(connection.handle(), rc, statement_, connection.fileName());
+        table_ = table;
+        fields_ = fields;
+        database_ = connection.handle();
+    }
+
+    sqlite3_stmt* prepared_ = nullptr;
+    sqlite3* database_ = nullptr;
+    QString table_;
+    QStringList fields_;
+    QString statement_;
+};
+
 // The state of one statement run.
 struct Run {
     std::unique_ptr<Connection> connection;
+    PreparedInsert insert;
     std::unique_ptr<QStringList> tables;
     // Tables this run has re-created: rows go into no other, so that a table
     // that could not be dropped never mixes two statements.
     QSet<QString> created;
     QStringList pendingFields;
-    QVariantList pendingValues;
+    QStringList pendingValues;
     std::unique_ptr<Report> report;
 };
 
@@ -105,15 +166,19 @@ bool startDetached(const QString& program, const QStringList& arguments)
 
 void closeConnection()
 {
-    std::unique_ptr<Connection> connection = std::move(run().connection);
-    if (connection && connection->State() == Connection::adStateOpen) {
+    Run& state = run();
+    state.insert.reset();
+    if (state.connection && state.connection->State() == Connection::adStateOpen) {
         try {
-            connection->CommitTrans();
+            state.connection->CommitTrans();
         } catch (const DataError&) {
-            connection->RollbackTrans();
+            // Rows that did not reach the file must not be printed as if they had.
+            abandonRun();
+            throw;
         }
-        connection->Close();
+        state.connection->Close();
     }
+    state.connection.reset();
 }
 
 }  // namespace
@@ -130,7 +195,9 @@ void RaporTablosuOlustur(const QString& tablo, const QString& alanlar)
 
     QStringList columns;
     for (const QString& field : fieldsOf(alanlar))
-        columns.append(field + QStringLiteral(" memo"));
+        // Access's memo is text. SQLite would give a type of that name numeric
+        // affinity and store an account number "0012" as the number 12.
+        columns.append(field + QStringLiteral(" text"));
 
     // The old rows go and the new ones arrive in one transaction: one file
     // sync for the whole statement, and never a half-replaced table.
@@ -154,17 +221,10 @@ void RaporAlaniEkle(const QString& alan, const QString& deger, bool yeniKayit)
 
 void RaporKaydiEkle(const QString& tablo)
 {
-    const Run& state = run();
+    Run& state = run();
     if (!state.created.contains(tablo.toUpper()))
         throw DataError(QStringLiteral("DÖKÜM TABLOSU OLUŞTURULAMADI: ") + tablo);
-    QStringList marks;
-    marks.reserve(state.pendingValues.size());
-    for (qsizetype i = 0; i < state.pendingValues.size(); ++i)
-        marks.append(QStringLiteral("?"));
-    openConnection().Execute(QStringLiteral("insert into ") + tablo.toUpper() + u'(' +
-                                 state.pendingFields.join(u',') + QStringLiteral(") values (") + marks.join(u',') +
-                                 u')',
-                             state.pendingValues);
+    state.insert.run(openConnection(), tablo, state.pendingFields, state.pendingValues);
 }
 
 bool TabloVarMi(const QString& tablo)
@@ -256,6 +316,20 @@ void RaporuCalistir()
     const bool started = launcher() ? launcher()(runner, {path}) : startDetached(runner, {path});
     if (!started)
         throw ReportError(QStringLiteral("RAPOR PROGRAMI BAŞLATILAMADI: ") + runner);
+}
+
+void abandonRun()
+{
+    Run& state = run();
+    state.insert.reset();
+    if (state.connection) {
+        state.connection->RollbackTrans();
+        state.connection->Close();
+    }
+    state.connection.reset();
+    state.tables.reset();
+    state.created.clear();
+    state.report.reset();
 }
 
 QString savedReportPath()

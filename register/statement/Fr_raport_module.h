@@ -11,7 +11,7 @@
 namespace Fr_raport_module {
 
 // Opens the statement connection, remembers the table, drops and re-creates
-// it with one memo column per field ("S1#/S2#/...#/") and opens the one
+// it with one text (memo) column per field ("S1#/S2#/...#/") and opens the one
 // transaction that all of the run's rows go into.
 void RaporTablosuOlustur(const QString& tablo, const QString& alanlar);
 // Adds a field and its value to the pending row; `yeniKayit` starts a new row.
@@ -28,6 +28,10 @@ void MemoyaYaz(const QString& memo, const QString& metin);
 void RaporuCalistir();
 bool TabloVarMi(const QString& tablo);
 void TabloSil(const QString& tablo);
+
+// Ends a run that cannot go on: the rows written so far are rolled back, the
+// table stays as the last statement left it, and no report is kept.
+void abandonRun();
 
 // Where the saved report goes: a fixed file of the user's own, never a folder
 // every user can write.

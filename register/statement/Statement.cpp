@@ -32,6 +32,16 @@ const std::array<std::pair<const char*, const char*>, kCellsPerRow> kColumnMemos
                                                                                   {"Memo33", "s9"},
                                                                                   {"Memo34", "s10"}}};
 
+const std::array<QString, kCellsPerRow> kFieldNames{QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("S3"),
+                                                     QStringLiteral("S4"), QStringLiteral("S5"), QStringLiteral("S6"),
+                                                     QStringLiteral("S7"), QStringLiteral("S8"), QStringLiteral("S9"),
+                                                     QStringLiteral("S10")};
+
+DataError rowsNotWritten(const DataError& cause)
+{
+    return DataError(kRowsNotWritten + u'\n' + cause.text(), cause.statement());
+}
+
 // A failing step is skipped and the statement goes on with the next one.
 template <class Step>
 void skippingFailure(Step&& step)
@@ -54,15 +64,20 @@ bool countsSomething(const QString& count)
     return ok && value != 0;
 }
 
+// The rows go in whole or not at all: a statement must never print counts and
+// totals over a table that lacks its rows or holds another statement's.
 void fillTable(const MainWindowState& state)
 {
-    skippingFailure([] { Fr_raport_module::RaporTablosuOlustur(kTable, kFields); });
-    for (const QStringList& row : state.tickedRows) {
-        for (int cell = 0; cell < kCellsPerRow; ++cell) {
-            const QString field = u'S' + QString::number(cell + 1);
-            skippingFailure([&] { Fr_raport_module::RaporAlaniEkle(field, row.value(cell), cell == 0); });
+    try {
+        Fr_raport_module::RaporTablosuOlustur(kTable, kFields);
+        for (const QStringList& row : state.tickedRows) {
+            for (int cell = 0; cell < kCellsPerRow; ++cell)
+                Fr_raport_module::RaporAlaniEkle(kFieldNames[cell], row.value(cell), cell == 0);
+            Fr_raport_module::RaporKaydiEkle(kTable);
         }
-        skippingFailure([] { Fr_raport_module::RaporKaydiEkle(kTable); });
+    } catch (const DataError& error) {
+        Fr_raport_module::abandonRun();
+        throw rowsNotWritten(error);
     }
 }
 
@@ -110,7 +125,14 @@ bool printStatement(const MainWindowState& state)
     }
     fillTable(state);
     fillReport(state);
-    skippingFailure([] { Fr_raport_module::RaporuCalistir(); });
+    try {
+        Fr_raport_module::RaporuCalistir();
+    } catch (const DataError& error) {
+        // The rows could not be committed: nothing was saved or started.
+        throw rowsNotWritten(error);
+    } catch (const ReportError& error) {
+        qWarning().noquote() << "statement step skipped:" << error.text();
+    }
     return true;
 }
 

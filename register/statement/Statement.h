@@ -30,11 +30,16 @@ void addTickedRows(MainWindowState& state, const ListView& list);
 
 // The button's work: the warning when Label10 counts nothing (returns false,
 // touching no file); otherwise the statement table, the report and the runner.
-// Failures on the way are skipped without a message, as the statement always has.
+// Rows that cannot be written raise DataError (kRowsNotWritten and the reason)
+// before anything is saved or started; the report's own failures are skipped
+// without a message, as the statement always has.
 bool printStatement(const MainWindowState& state);
 
 // The warning shown when nothing is ticked.
 inline const QString kNothingTicked = QStringLiteral(
     "DÖKÜM ALINACAK İŞLEM SEÇİLMEMİŞ, TÜMÜNÜ SEÇ TIKLAYARAK YADA MANUEL SEÇİM YAPARAK İŞLEM SEÇİNİZ.");
+
+// The first line of the message when the rows cannot be written.
+inline const QString kRowsNotWritten = QStringLiteral("ÇEKLER DÖKÜM DOSYASINA YAZILAMADI, DÖKÜM ALINMADI.");
 
 }  // namespace statement

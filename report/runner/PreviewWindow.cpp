@@ -1,82 +1,116 @@
 #include "runner/PreviewWindow.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QCache>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
-#include <QHash>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScrollArea>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
+#include <algorithm>
+#include <vector>
 
-#include "PageRenderer.h"
 #include "ReportError.h"
 #include "ui/MessageBox.h"
 
 namespace {
 constexpr int kGap = 16;
 constexpr double kScreenDpi = 96;
+// Layout work between two looks at the user's input: short enough that the
+// window stays responsive.
+constexpr int kRowsPerStep = 500;
+constexpr int kStepMilliseconds = 40;
+// Pictures of pages kept for scrolling back, in kilobytes.
+constexpr int kPictureCacheKb = 192 * 1024;
 }  // namespace
 
-// The pages of the document one under another on a grey ground. Each page is
-// drawn into a picture the first time it comes into view at the current zoom.
-class PageStrip : public QWidget {
+// The pages one under another on a grey ground. Only where each page lies is
+// kept; a page is drawn into a picture when it comes into view.
+class PageView : public QAbstractScrollArea {
 public:
-    PageStrip(const report_layout::Document& document, QWidget* parent) : QWidget(parent), document_(document)
+    PageView(const report_layout::Pagination& pages, QWidget* parent)
+        : QAbstractScrollArea(parent), pages_(pages), pictures_(kPictureCacheKb)
     {
-        setObjectName(QStringLiteral("pages"));
-        setAutoFillBackground(true);
-        QPalette palette = this->palette();
+        setObjectName(QStringLiteral("scroll"));
+        viewport()->setObjectName(QStringLiteral("pages"));
+        viewport()->setAutoFillBackground(true);
+        viewport()->setBackgroundRole(QPalette::Window);
+        QPalette palette = viewport()->palette();
         palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-        setPalette(palette);
-        relayout();
+        viewport()->setPalette(palette);
+        verticalScrollBar()->setSingleStep(40);
+        horizontalScrollBar()->setSingleStep(40);
+        pagesAdded();
     }
 
     double zoom() const { return zoom_; }
     void setZoom(double zoom)
     {
         zoom_ = qBound(0.25, zoom, 4.0);
-        cache_.clear();
-        relayout();
-        update();
+        tops_.clear();
+        widest_ = 0;
+        pictures_.clear();
+        pagesAdded();
+        viewport()->update();
+    }
+
+    // Takes in the pages laid out since the last call.
+    void pagesAdded()
+    {
+        while (int(tops_.size()) < pages_.pageCount()) {
+            const int index = int(tops_.size());
+            tops_.push_back(bottom());
+            widest_ = qMax(widest_, pageSize(index).width());
+        }
+        updateScrollBars();
+        viewport()->update();
+    }
+
+    // Pictures drawn before the page count was known are drawn again.
+    void redrawAll()
+    {
+        pictures_.clear();
+        viewport()->update();
     }
 
     QSize pageSize(int index) const
     {
-        const QSizeF mm = document_.pages.at(index).paperSize;
+        const QSizeF mm = pages_.paperSize(index);
         return QSize(int(mm.width() / 25.4 * dpi()), int(mm.height() / 25.4 * dpi()));
     }
-    int pageTop(int index) const { return tops_.value(index, 0); }
+    qint64 pageTop(int index) const { return index < int(tops_.size()) ? tops_[size_t(index)] : 0; }
     // The page whose area holds the height `y`, from 0.
-    int pageAt(int y) const
+    int pageAt(qint64 y) const
     {
-        int page = 0;
-        for (int i = 0; i < tops_.size(); ++i) {
-            if (tops_.at(i) <= y + kGap)
-                page = i;
-        }
-        return page;
+        const auto after = std::upper_bound(tops_.begin(), tops_.end(), y + kGap);
+        return qMax(0, int(after - tops_.begin()) - 1);
     }
-    int widestPage() const
-    {
-        int widest = 0;
-        for (int i = 0; i < document_.pages.size(); ++i)
-            widest = qMax(widest, pageSize(i).width());
-        return widest;
-    }
+    int widestPage() const { return widest_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        QPainter painter(this);
-        for (int i = 0; i < document_.pages.size(); ++i) {
-            const QRect area(QPoint((width() - pageSize(i).width()) / 2, tops_.at(i)), pageSize(i));
+        QPainter painter(viewport());
+        const qint64 top = verticalScrollBar()->value();
+        const int left = contentLeft();
+        for (int i = pageAt(top); i < int(tops_.size()); ++i) {
+            const QRect area(QPoint(left + (contentWidth() - pageSize(i).width()) / 2, int(tops_[size_t(i)] - top)),
+                             pageSize(i));
+            if (area.top() > event->rect().bottom())
+                break;
             if (!area.intersects(event->rect()))
                 continue;
             painter.fillRect(area.translated(3, 3), QColor(0x50, 0x50, 0x50));
@@ -84,48 +118,56 @@ protected:
         }
     }
 
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QAbstractScrollArea::resizeEvent(event);
+        updateScrollBars();
+    }
+
+    void scrollContentsBy(int, int) override { viewport()->update(); }
+
 private:
     double dpi() const { return kScreenDpi * zoom_; }
+    qint64 bottom() const { return tops_.empty() ? kGap : tops_.back() + pageSize(int(tops_.size()) - 1).height() + kGap; }
+    int contentWidth() const { return qMax(viewport()->width(), widest_ + 2 * kGap); }
+    int contentLeft() const { return -horizontalScrollBar()->value(); }
 
-    const QImage& picture(int index)
+    void updateScrollBars()
     {
-        auto found = cache_.find(index);
-        if (found == cache_.end())
-            found = cache_.insert(index, page_renderer::image(document_.pages.at(index), dpi()));
-        return *found;
+        const qint64 height = bottom();
+        verticalScrollBar()->setRange(0, int(qBound<qint64>(0, height - viewport()->height(), qint64(INT_MAX))));
+        verticalScrollBar()->setPageStep(viewport()->height());
+        horizontalScrollBar()->setRange(0, qMax(0, widest_ + 2 * kGap - viewport()->width()));
+        horizontalScrollBar()->setPageStep(viewport()->width());
     }
 
-    void relayout()
+    QImage picture(int index)
     {
-        tops_.clear();
-        int y = kGap;
-        for (int i = 0; i < document_.pages.size(); ++i) {
-            tops_.append(y);
-            y += pageSize(i).height() + kGap;
-        }
-        setMinimumSize(widestPage() + 2 * kGap, y);
-        resize(qMax(width(), minimumWidth()), y);
+        if (const QImage* kept = pictures_.object(index))
+            return *kept;
+        QImage drawn = page_renderer::image(pages_.page(index), dpi());
+        const int costKb = int(drawn.sizeInBytes() / 1024);
+        if (costKb <= kPictureCacheKb)
+            pictures_.insert(index, new QImage(drawn), costKb);
+        return drawn;
     }
 
-    const report_layout::Document& document_;
+    const report_layout::Pagination& pages_;
     double zoom_ = 1.0;
-    QList<int> tops_;
-    QHash<int, QImage> cache_;
+    std::vector<qint64> tops_;
+    int widest_ = 0;
+    QCache<int, QImage> pictures_;
 };
 
-PreviewWindow::PreviewWindow(report_layout::Document document, const QString& reportName, QWidget* parent)
-    : QMainWindow(parent), document_(std::move(document)), reportName_(reportName)
+PreviewWindow::PreviewWindow(std::unique_ptr<report_layout::Pagination> pages, const QString& reportName,
+                             QWidget* parent)
+    : QMainWindow(parent), pages_(std::move(pages)), reportName_(reportName)
 {
     setObjectName(QStringLiteral("raporla"));
     setWindowTitle(QStringLiteral("ÇEK DÖKÜMÜ - BASKI ÖNİZLEME"));
 
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("scroll"));
-    scroll_->setAlignment(Qt::AlignHCenter);
-    strip_ = new PageStrip(document_, scroll_);
-    scroll_->setWidget(strip_);
-    scroll_->setWidgetResizable(true);
-    setCentralWidget(scroll_);
+    view_ = new PageView(*pages_, this);
+    setCentralWidget(view_);
 
     QToolBar* bar = addToolBar(QStringLiteral("Rapor"));
     bar->setObjectName(QStringLiteral("toolbar"));
@@ -137,8 +179,9 @@ PreviewWindow::PreviewWindow(report_layout::Document document, const QString& re
         a->setShortcut(key);
         return a;
     };
-    action("printButton", QStringLiteral("YAZDIR"), QKeySequence::Print, &PreviewWindow::printPages);
-    action("pdfButton", QStringLiteral("PDF OLARAK KAYDET"), QKeySequence::Save, &PreviewWindow::exportPdf);
+    printAction_ = action("printButton", QStringLiteral("YAZDIR"), QKeySequence::Print, &PreviewWindow::printPages);
+    pdfAction_ =
+        action("pdfButton", QStringLiteral("PDF OLARAK KAYDET"), QKeySequence::Save, &PreviewWindow::exportPdf);
     bar->addSeparator();
     action("previousButton", QStringLiteral("◀ ÖNCEKİ SAYFA"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
            [this] { showPage(currentPage() - 1); });
@@ -156,68 +199,177 @@ PreviewWindow::PreviewWindow(report_layout::Document document, const QString& re
     bar->addSeparator();
     action("closeButton", QStringLiteral("KAPAT"), QKeySequence(Qt::Key_Escape), &QWidget::close);
 
-    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, &PreviewWindow::updatePageLabel);
+    progressLabel_ = new QLabel(QStringLiteral("SAYFALAR HAZIRLANIYOR…"), this);
+    progressLabel_->setObjectName(QStringLiteral("progressLabel"));
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName(QStringLiteral("progress"));
+    progressBar_->setMaximumWidth(260);
+    cancelButton_ = new QPushButton(QStringLiteral("DURDUR"), this);
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    connect(cancelButton_, &QPushButton::clicked, this, &PreviewWindow::toggleLayout);
+    statusBar()->addWidget(progressLabel_);
+    statusBar()->addWidget(progressBar_);
+    statusBar()->addWidget(cancelButton_);
+
+    layoutTimer_ = new QTimer(this);
+    layoutTimer_->setInterval(0);
+    connect(layoutTimer_, &QTimer::timeout, this, &PreviewWindow::layOutSome);
+
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, &PreviewWindow::updatePageLabel);
     resize(1180, 860);
-    updatePageLabel();
+    updateProgress();
+    if (!pages_->finished())
+        layoutTimer_->start();
 }
+
+PreviewWindow::~PreviewWindow() = default;
 
 int PreviewWindow::pageCount() const
 {
-    return int(document_.pages.size());
+    return pages_->pageCount();
+}
+
+bool PreviewWindow::complete() const
+{
+    return pages_->finished();
 }
 
 int PreviewWindow::currentPage() const
 {
-    return strip_->pageAt(scroll_->verticalScrollBar()->value()) + 1;
+    return view_->pageAt(view_->verticalScrollBar()->value()) + 1;
 }
 
 void PreviewWindow::showPage(int page)
 {
     page = qBound(1, page, pageCount());
-    scroll_->verticalScrollBar()->setValue(strip_->pageTop(page - 1) - kGap / 2);
+    view_->verticalScrollBar()->setValue(int(view_->pageTop(page - 1) - kGap / 2));
+    updatePageLabel();
+}
+
+void PreviewWindow::layOutSome()
+{
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        while (!pages_->finished() && clock.elapsed() < kStepMilliseconds)
+            pages_->layOutMore(kRowsPerStep);
+    } catch (const ReportError& error) {
+        layoutTimer_->stop();
+        progressLabel_->setText(error.text());
+        cancelButton_->hide();
+        message_box::show(error.text(), message_box::Icon::Critical);
+        return;
+    }
+    view_->pagesAdded();
+    if (pages_->finished()) {
+        layoutTimer_->stop();
+        view_->redrawAll();
+        emit layoutFinished();
+    }
+    updateProgress();
+}
+
+// The pages laid out so far stay on view; printing waits for the rest, so a
+// statement is never printed cut short.
+void PreviewWindow::stopLayout()
+{
+    layoutTimer_->stop();
+    // Paused pages must not keep the statement file from the program's next statement.
+    try {
+        pages_->readAllRows();
+    } catch (const ReportError& error) {
+        message_box::show(error.text(), message_box::Icon::Critical);
+    }
+    progressLabel_->setText(QStringLiteral("SAYFA HAZIRLAMA DURDURULDU."));
+    cancelButton_->setText(QStringLiteral("DEVAM ET"));
+}
+
+void PreviewWindow::toggleLayout()
+{
+    if (layoutTimer_->isActive()) {
+        stopLayout();
+        return;
+    }
+    progressLabel_->setText(QStringLiteral("SAYFALAR HAZIRLANIYOR…"));
+    cancelButton_->setText(QStringLiteral("DURDUR"));
+    layoutTimer_->start();
+}
+
+void PreviewWindow::updateProgress()
+{
+    const bool done = pages_->finished();
+    printAction_->setEnabled(done);
+    pdfAction_->setEnabled(done);
+    if (done) {
+        statusBar()->hide();
+    } else {
+        progressBar_->setRange(0, int(qMin<qint64>(pages_->rowsTotal(), INT_MAX)));
+        progressBar_->setValue(int(qMin<qint64>(pages_->rowsDone(), INT_MAX)));
+    }
     updatePageLabel();
 }
 
 void PreviewWindow::updatePageLabel()
 {
-    pageLabel_->setText(QStringLiteral("Sayfa %1 / %2").arg(currentPage()).arg(pageCount()));
+    const QString count = pages_->finished() ? QString::number(pageCount())
+                                             : QString::number(pageCount()) + report_layout::kPageCountPending;
+    pageLabel_->setText(QStringLiteral("Sayfa %1 / %2").arg(currentPage()).arg(count));
 }
 
 void PreviewWindow::zoomBy(double factor)
 {
     const int page = currentPage();
-    strip_->setZoom(strip_->zoom() * factor);
+    view_->setZoom(view_->zoom() * factor);
     showPage(page);
 }
 
 void PreviewWindow::fitWidth()
 {
     const int page = currentPage();
-    const int room = scroll_->viewport()->width() - 2 * kGap;
-    strip_->setZoom(strip_->zoom() * room / double(qMax(1, strip_->widestPage())));
+    const int room = view_->viewport()->width() - 2 * kGap;
+    view_->setZoom(view_->zoom() * room / double(qMax(1, view_->widestPage())));
     showPage(page);
+}
+
+void PreviewWindow::withProgress(const QString& title, const std::function<bool(const page_renderer::Progress&)>& work)
+{
+    QProgressDialog progress(title, QStringLiteral("İPTAL"), 0, pageCount(), this);
+    progress.setWindowTitle(title);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    try {
+        work([&](int done, int total) {
+            progress.setMaximum(total);
+            progress.setValue(done);
+            return !progress.wasCanceled();
+        });
+    } catch (const ReportError& error) {
+        progress.cancel();
+        message_box::show(error.text(), message_box::Icon::Critical);
+    }
 }
 
 void PreviewWindow::printPages()
 {
+    if (!complete())
+        return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(reportName_);
-    printer.setPageLayout(page_renderer::pageLayout(document_.pages.first()));
+    printer.setPageLayout(page_renderer::pageLayout(pages_->page(0)));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("YAZDIR"));
     dialog.setMinMax(1, pageCount());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    try {
-        page_renderer::print(document_, printer);
-    } catch (const ReportError& error) {
-        message_box::show(error.text(), message_box::Icon::Critical);
-    }
+    withProgress(QStringLiteral("YAZDIRILIYOR…"),
+                 [&](const page_renderer::Progress& progress) { return page_renderer::print(*pages_, printer, progress); });
 }
 
 void PreviewWindow::exportPdf()
 {
+    if (!complete())
+        return;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString path = QFileDialog::getSaveFileName(this, QStringLiteral("PDF OLARAK KAYDET"),
                                                 QDir(folder).filePath(QStringLiteral("cek_dokumu.pdf")),
@@ -226,9 +378,7 @@ void PreviewWindow::exportPdf()
         return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
-    try {
-        page_renderer::writePdf(document_, path);
-    } catch (const ReportError& error) {
-        message_box::show(error.text(), message_box::Icon::Critical);
-    }
+    withProgress(QStringLiteral("PDF YAZILIYOR…"), [&](const page_renderer::Progress& progress) {
+        return page_renderer::writePdf(*pages_, path, progress);
+    });
 }

@@ -1,35 +1,61 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 
 #include "Layout.h"
+#include "PageRenderer.h"
 
+class QAction;
 class QLabel;
-class QScrollArea;
-class PageStrip;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class PageView;
 
 // The report runner's window: the pages one under another, page moves, zoom,
-// printing through the system's printer dialog and export to PDF.
+// printing through the system's printer dialog and export to PDF. The first
+// page shows at once; the rest are laid out while the window is open, with
+// their progress in the status bar and a button that stops and resumes it. Printing and
+// the PDF wait for the last page, so a statement is never given out cut short.
 class PreviewWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit PreviewWindow(report_layout::Document document, const QString& reportName, QWidget* parent = nullptr);
+    PreviewWindow(std::unique_ptr<report_layout::Pagination> pages, const QString& reportName,
+                  QWidget* parent = nullptr);
+    ~PreviewWindow() override;
 
     int pageCount() const;
     // The page at the top of the view, from 1.
     int currentPage() const;
     void showPage(int page);
+    // Whether every page is laid out.
+    bool complete() const;
+
+signals:
+    void layoutFinished();
 
 private:
+    void layOutSome();
+    void stopLayout();
+    void toggleLayout();
     void printPages();
     void exportPdf();
     void zoomBy(double factor);
     void fitWidth();
     void updatePageLabel();
+    void updateProgress();
+    // Runs the printer or the PDF export with a progress window that can stop it.
+    void withProgress(const QString& title, const std::function<bool(const page_renderer::Progress&)>& work);
 
-    report_layout::Document document_;
+    std::unique_ptr<report_layout::Pagination> pages_;
     QString reportName_;
-    QScrollArea* scroll_ = nullptr;
-    PageStrip* strip_ = nullptr;
+    PageView* view_ = nullptr;
     QLabel* pageLabel_ = nullptr;
+    QLabel* progressLabel_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QAction* printAction_ = nullptr;
+    QAction* pdfAction_ = nullptr;
+    QTimer* layoutTimer_ = nullptr;
 };

@@ -25,7 +25,7 @@ bool startMinimized()
 int writePdf(const QString& reportPath, const QString& pdfPath)
 {
     try {
-        page_renderer::writePdf(report_runner::prepare(reportPath), pdfPath);
+        page_renderer::writePdf(*report_runner::open(reportPath), pdfPath);
         return 0;
     } catch (const ReportError& error) {
         QTextStream(stderr) << error.text() << Qt::endl;
@@ -36,7 +36,7 @@ int writePdf(const QString& reportPath, const QString& pdfPath)
 int preview(const QString& reportPath)
 {
     try {
-        PreviewWindow window(report_runner::prepare(reportPath), QFileInfo(reportPath).completeBaseName());
+        PreviewWindow window(report_runner::open(reportPath), QFileInfo(reportPath).completeBaseName());
         if (startMinimized())
             window.showMinimized();
         else

@@ -230,9 +230,9 @@ TEST_F(ChequeEditDeleteTest, DeleteAsksAfterTheConfirmationAndDeletesOnlyOnYes)
         EXPECT_EQ(rowOfTag(main.ListView1, id) == 0, c.deleted);
         EXPECT_EQ(main.Picture5->isVisible(), !c.deleted);
         EXPECT_EQ(cheque_list::queriesRun() - queries, c.deleted ? 1 : 0);
-        // A rebuild drops the ticks and leaves the ticked labels alone.
+        // A rebuild drops the ticks and recounts the ticked labels.
         EXPECT_EQ(main.ListView1->isChecked(rowOfTag(main.ListView1, shownInPanel)), !c.deleted);
-        EXPECT_EQ(main.Label10->text(), tickedCount);
+        EXPECT_EQ(main.Label10->text(), c.deleted ? QString("0") : tickedCount);
     }
     EXPECT_EQ(chequeCount(), 1);
 }

@@ -300,14 +300,15 @@ TEST_F(MainWindowTest, TickedCountAndTotal)
     EXPECT_EQ(window.Label10->text(), "3");
     EXPECT_EQ(window.Label21->text(), "1.251,00");
 
-    // A rebuild drops the ticks and leaves the labels; on an empty list the buttons change nothing.
+    // A rebuild drops the ticks and recounts the labels; on an empty list the buttons change nothing.
     window.tarihboX2->setDate(QDate(2001, 1, 1));
     QCoreApplication::processEvents();
     EXPECT_EQ(window.ListView1->rowCount(), 0);
-    EXPECT_EQ(window.Label10->text(), "3");
-    window.Button40->click();
-    EXPECT_EQ(window.Label10->text(), "3");
-    EXPECT_EQ(window.Label21->text(), "1.251,00");
+    EXPECT_EQ(window.Label10->text(), "0");
+    EXPECT_EQ(window.Label21->text(), "0,00");
+    window.Button39->click();
+    EXPECT_EQ(window.Label10->text(), "0");
+    EXPECT_EQ(window.Label21->text(), "0,00");
 }
 
 TEST_F(MainWindowTest, ARowClickFillsTheDetailPanel)

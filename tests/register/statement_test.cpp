@@ -4,13 +4,21 @@
 #include <QDir>
 #include <QFile>
 
+#include <QLabel>
+#include <QPushButton>
+
 #include "MessageBoxFixture.h"
-#include "../foundation/QStringPrinter.h"
+#include "RegisterFixture.h"
 #include "Report.h"
 #include "Runner.h"
 #include "access/Connection.h"
+#include "access/DataError.h"
 #include "access/Recordset.h"
+#include "cek_ana.h"
+#include "files/DeliveredDatabases.h"
+#include "listview/ListModel.h"
 #include "listview/ListView.h"
+#include "ui/DateBox.h"
 #include "statement/Fr_raport_module.h"
 #include "statement/Statement.h"
 #include "ui/MessageBox.h"
@@ -167,6 +175,27 @@ TEST_F(Statement, ThreeTickedRowsOfTenFillTheTableSaveTheReportAndStartTheRunner
     EXPECT_EQ(document.textsOf("Memo18"), QStringList{"3"});
 }
 
+TEST_F(Statement, ValuesThatLookLikeNumbersArePrintedAsTheyAre)
+{
+    // Account and cheque numbers with leading zeros, and texts a database
+    // would read as numbers, reach the paper unchanged.
+    QStringList row = chequeRow(1);
+    row[4] = "0012345";
+    row[5] = "000123";
+    row[6] = "1e5";
+    row[9] = " 42";
+    statement::MainWindowState s = state(1);
+    s.tickedRows = {row};
+    ASSERT_TRUE(statement::printStatement(s));
+    ASSERT_EQ(statementRows().size(), 1);
+    EXPECT_EQ(statementRows()[0].mid(0, 10), row);
+    const report_layout::Document document = report_runner::prepare(savedReport_);
+    EXPECT_EQ(document.textsOf("Memo23"), QStringList{"0012345"});
+    EXPECT_EQ(document.textsOf("Memo24"), QStringList{"000123"});
+    EXPECT_EQ(document.textsOf("Memo26"), QStringList{"1e5"});
+    EXPECT_EQ(document.textsOf("Memo34"), QStringList{" 42"});
+}
+
 TEST_F(Statement, ASecondStatementReplacesTheFirstAndItsReportFile)
 {
     statement::MainWindowState first = state(5);
@@ -242,16 +271,60 @@ TEST_F(Statement, ATemplateConnectionIsRepointedAndATemplateQueryKept)
     EXPECT_EQ(report_runner::prepare(savedReport_).textsOf("Memo24"), QStringList{"ÇEK-3"});
 }
 
-TEST_F(Statement, WithoutTheStatementFileTheReportIsStillSavedAndStarted)
+TEST_F(Statement, RowsThatCannotBeWrittenAreReportedAndStartNoRunner)
 {
-    QFile::remove(file("FRData.mdb"));
-    statement::MainWindowState s = state(1);
-    s.tickedRows = {chequeRow(1)};
-    EXPECT_TRUE(statement::printStatement(s));
-    EXPECT_FALSE(QFile::exists(file("FRData.mdb")));
-    EXPECT_EQ(launches_.size(), 1);
-    EXPECT_EQ(savedReport().findObject("Memo7")->property("Text"), "ALDIĞIMIZ ÇEKLER");
-    EXPECT_TRUE(shownBoxes.isEmpty());
+    // A statement whose rows are not in its table would print totals over an
+    // empty or an older table: it is refused with the reason instead.
+    const struct {
+        const char* label;
+        std::function<void()> damage;
+        const char* reason;
+    } cases[] = {
+        {"missing file", [this] { QFile::remove(file("FRData.mdb")); }, "FRData.mdb"},
+        {"damaged file",
+         [this] {
+             QFile damaged(file("FRData.mdb"));
+             ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             damaged.write(QByteArray(4096, 'x'));
+         },
+         "FRData.mdb"},
+        // A view of the same name can be neither dropped as a table nor created over.
+        {"table that cannot be replaced",
+         [this] {
+             sql("FRData.mdb", "drop table if exists TABLO_GLR");
+             sql("FRData.mdb", "create table ESKI (S1 memo, S2 memo, S3 memo, S4 memo, S5 memo, S6 memo, S7 memo, "
+                                 "S8 memo, S9 memo, S10 memo, S11 memo, S12 memo)");
+             sql("FRData.mdb", "insert into ESKI (S6) values ('ESKİ ÇEK')");
+             sql("FRData.mdb", "create view TABLO_GLR as select * from ESKI");
+         },
+         "TABLO_GLR"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        statement::MainWindowState first = state(2);
+        first.tickedRows = {chequeRow(1), chequeRow(2)};
+        ASSERT_TRUE(statement::printStatement(first));
+        launches_.clear();
+        QFile::remove(savedReport_);
+        c.damage();
+        const QByteArray before = fileHash(file("FRData.mdb"));
+
+        statement::MainWindowState second = state(1);
+        second.tickedRows = {chequeRow(9)};
+        try {
+            statement::printStatement(second);
+            ADD_FAILURE() << "printed without its rows";
+        } catch (const DataError& error) {
+            EXPECT_TRUE(error.text().startsWith(statement::kRowsNotWritten)) << error.text().toStdString();
+            EXPECT_TRUE(error.text().contains(QString::fromUtf8(c.reason))) << error.text().toStdString();
+        }
+        EXPECT_TRUE(launches_.isEmpty());
+        EXPECT_FALSE(QFile::exists(savedReport_));
+        EXPECT_EQ(fileHash(file("FRData.mdb")), before);
+        EXPECT_TRUE(shownBoxes.isEmpty());
+        QFile::remove(file("FRData.mdb"));
+        delivered_databases::install(DELIVERED_DIR, folder());
+    }
 }
 
 TEST_F(Statement, ATemplateLackingABandOrMemoStillGetsTheRest)
@@ -303,22 +376,62 @@ TEST_F(Statement, AReportThatCannotBeWrittenStartsNoRunner)
     EXPECT_TRUE(shownBoxes.isEmpty());
 }
 
-TEST_F(Statement, ATableThatCannotBeReplacedGetsNoRowsAndTheRunnerStillStarts)
-{
-    statement::MainWindowState first = state(2);
-    first.tickedRows = {chequeRow(1), chequeRow(2)};
-    statement::printStatement(first);
-    // A view of the same name cannot be dropped as a table nor created over.
-    sql("FRData.mdb", "drop table TABLO_GLR");
-    sql("FRData.mdb", "create table ESKI (S1 memo, S2 memo, S3 memo, S4 memo, S5 memo, S6 memo, S7 memo, S8 memo, "
-                      "S9 memo, S10 memo, S11 memo, S12 memo)");
-    sql("FRData.mdb", "insert into ESKI (S6) values ('ESKİ ÇEK')");
-    sql("FRData.mdb", "create view TABLO_GLR as select * from ESKI");
+// The statement as a person prints it from the main window.
+class StatementFromTheMainWindow : public RegisterFixture {
+protected:
+    void SetUp() override
+    {
+        RegisterFixture::SetUp();
+        Fr_raport_module::setSavedReportPath(file("kullanici/temp_report.fr3"));
+        Fr_raport_module::setLauncher([this](const QString&, const QStringList&) { return ++launches > 0; });
+    }
+    void TearDown() override
+    {
+        Fr_raport_module::setLauncher({});
+        Fr_raport_module::setSavedReportPath({});
+        RegisterFixture::TearDown();
+    }
+    int launches = 0;
+};
 
-    statement::MainWindowState second = state(1);
-    second.tickedRows = {chequeRow(9)};
-    statement::printStatement(second);
-    EXPECT_EQ(statementRows().size(), 1);
-    EXPECT_EQ(statementRows()[0][5], "ESKİ ÇEK");
-    EXPECT_EQ(launches_.size(), 2);
+TEST_F(StatementFromTheMainWindow, AfterARebuildNothingIsTickedAndPrintingWarns)
+{
+    for (const char* amount : {"1.000.000,00", "1.250,50"})
+        addCheque({.due = "01.02.2022", .amount = amount});
+    cek_ana& window = activeMainWindow();
+    ListModel& rows = window.ListView1->rows();
+    rows.flush();
+    for (int row : {0, 1})
+        rows.setData(rows.index(row, 0), Qt::Checked, Qt::CheckStateRole);
+    ASSERT_EQ(window.Label10->text(), "2");
+    ASSERT_EQ(window.Label21->text(), "1.001.250,50");
+
+    // A narrower date range rebuilds the list: no row is ticked any more.
+    window.tarihboX1->setDate(QDate(2022, 2, 2));
+    EXPECT_EQ(window.ListView1->rowCount(), 0);
+    EXPECT_EQ(window.Label10->text(), "0");
+    EXPECT_EQ(window.Label21->text(), "0,00");
+
+    const QByteArray before = fileHash(file("FRData.mdb"));
+    window.Button7->click();
+    ASSERT_EQ(shownBoxes.size(), 1);
+    EXPECT_EQ(shownBoxes[0].title, "UYARI");
+    EXPECT_EQ(shownBoxes[0].text, statement::kNothingTicked);
+    EXPECT_EQ(launches, 0);
+    EXPECT_EQ(fileHash(file("FRData.mdb")), before);
+}
+
+TEST_F(StatementFromTheMainWindow, RowsThatCannotBeWrittenAreSaidInOneMessage)
+{
+    addCheque({.due = "01.02.2022", .amount = "1.250,50"});
+    cek_ana& window = activeMainWindow();
+    window.Button39->click();
+    ASSERT_EQ(window.Label10->text(), "1");
+    QFile::remove(file("FRData.mdb"));
+
+    window.Button7->click();
+    ASSERT_EQ(shownBoxes.size(), 1);
+    EXPECT_TRUE(shownBoxes[0].text.startsWith(statement::kRowsNotWritten)) << shownBoxes[0].text.toStdString();
+    EXPECT_EQ(shownBoxes[0].icon, message_box::Icon::Critical);
+    EXPECT_EQ(launches, 0);
 }

@@ -1,9 +1,11 @@
 // The report object and its file format, the layout of a saved report over its
 // data, and the runner program itself.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 #include "Layout.h"
 #include "PageRenderer.h"
@@ -12,6 +14,14 @@
 #include "Report.h"
 #include "ReportData.h"
 #include "Runner.h"
+#include "WindowDriving.h"
+#include "runner/PreviewWindow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -126,10 +136,13 @@ protected:
     void addRows(int count)
     {
         for (int i = 1; i <= count; ++i)
-            sql("FRData.mdb",
-                "insert into TABLO_GLR (S1,S2,S3,S4,S5,S6,S7,S8,S9,S10) values (?,?,?,?,?,?,?,?,?,?)",
-                {QString("%1.03.2025").arg(i % 28 + 1, 2, 10, QChar('0')), QString("%1,00").arg(i * 100), "ZİRAAT",
-                 "MERKEZ", "123", QString("ÇEK-%1").arg(i), "PORTFÖYDE", "AHMET YILMAZ", "ALİ", "açıklama"});
+            addRow({QString("%1.03.2025").arg(i % 28 + 1, 2, 10, QChar('0')), QString("%1,00").arg(i * 100), "ZİRAAT",
+                    "MERKEZ", "123", QString("ÇEK-%1").arg(i), "PORTFÖYDE", "AHMET YILMAZ", "ALİ", "açıklama"});
+    }
+    void addRow(const QVariantList& values)
+    {
+        sql("FRData.mdb", "insert into TABLO_GLR (S1,S2,S3,S4,S5,S6,S7,S8,S9,S10) values (?,?,?,?,?,?,?,?,?,?)",
+            values);
     }
     QString save(const Report& report)
     {
@@ -232,4 +245,182 @@ TEST_F(RunnerLayout, TheRunnerWritesAPdfOrExplainsWhyNot)
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains("RAPOR ŞABLONU BULUNAMADI"));
+}
+
+namespace {
+
+// Every placed text that the renderers would not show whole: a line wider
+// than its box, lines taller than their box, or a box past the page's margin.
+QStringList cutTexts(const report_layout::Document& document, double bottomMargin)
+{
+    using namespace report_layout;
+    QStringList cut;
+    for (int p = 0; p < document.pages.size(); ++p) {
+        const Page& page = document.pages[p];
+        for (const PlacedText& text : page.texts) {
+            const QString where = QString("page %1 %2 \"%3\"").arg(p + 1).arg(text.source, text.text.left(40));
+            if (text.box.bottom() > page.paperSize.height() - bottomMargin + 1e-6)
+                cut << where + " below the margin";
+            if (text.text.isEmpty())
+                continue;
+            QTextLayout layout(text.text, fontOf(text));
+            layout.setTextOption(textOptionOf(text));
+            const double width = (text.box.width() - 2 * kPaddingX) * kReferencePixelsPerMm;
+            // Drawing is clipped at the frame: a line may run into the padding on the side it grows to.
+            const double padding = kPaddingX * kReferencePixelsPerMm;
+            const double visible = width + ((text.alignment & Qt::AlignHCenter) ? 2 * padding : padding);
+            double height = 0;
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                if (line.naturalTextWidth() > visible + 0.5)
+                    cut << where + " cut at the side";
+                height += line.height();
+            }
+            layout.endLayout();
+            if (height > (text.box.height() - 2 * kPaddingY) * kReferencePixelsPerMm + 0.5)
+                cut << where + " cut at the bottom";
+        }
+    }
+    return cut;
+}
+
+}  // namespace
+
+TEST_F(RunnerLayout, NothingIsCutLongTextsWrapAndRunOverPages)
+{
+    // A description of some five hundred words: taller than a whole page.
+    QStringList words;
+    for (int i = 1; i <= 480; ++i)
+        words << QString("KELİME%1").arg(i);
+    const QString longDescription = words.join(' ');
+    addRows(10);
+    addRow({"05.03.2025 (ERTELENDİ)", "1.000.000.000,00", "ZİRAAT", "MERKEZEFENDİMERKEZEFENDİ", "123", "ÇEK-11",
+            "PORTFÖYDE", "AHMET YILMAZ", "ALİ", longDescription});
+    addRows(3);
+    const report_layout::Document document = report_runner::prepare(save(boundTemplate(folder())));
+
+    EXPECT_EQ(cutTexts(document, 10), QStringList{});
+    // The long row starts after the rows before it and goes on over the next pages.
+    ASSERT_GE(document.pages.size(), 3);
+    const QStringList descriptions = document.textsOf("Memo34");
+    QString printed;
+    for (int i = 10; i < descriptions.size() - 3; ++i)
+        printed += descriptions[i] + ' ';
+    EXPECT_EQ(printed.simplified(), longDescription);
+    EXPECT_EQ(descriptions.mid(descriptions.size() - 3), QStringList(3, "açıklama"));
+    EXPECT_EQ(document.textsOf("SiraNo").first(11).last(), "11");
+    // Every page keeps its column headers and its footer.
+    EXPECT_EQ(document.textsOf("VadeBaslik").size(), document.pages.size());
+    EXPECT_EQ(document.textsOf("SayfaNo").size(), document.pages.size());
+    // The word wider than its column is broken, and all of it is printed.
+    const QString branch = document.textsOf("Memo22").at(10);
+    EXPECT_EQ(branch, "MERKEZEFENDİMERKEZEFENDİ");
+}
+
+TEST_F(RunnerLayout, ThePreviewShowsTheFirstPageAtOnceAndLaysOutTheRestWithProgress)
+{
+    addRows(2000);
+    const QString path = save(boundTemplate(folder()));
+    const report_layout::Document whole = report_runner::prepare(path);
+
+    PreviewWindow window(report_runner::open(path), "temp_report");
+    window.show();
+    QAction* print = child<QAction>(window, "printButton");
+    QAction* pdf = child<QAction>(window, "pdfButton");
+    QPushButton* stop = child<QPushButton>(window, "cancelButton");
+    QLabel* progress = child<QLabel>(window, "progressLabel");
+    // Stopped before the first step: the first page is there, the rest is not,
+    // and nothing can be printed yet.
+    QTest::mouseClick(stop, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_FALSE(window.complete());
+    EXPECT_LT(window.pageCount(), int(whole.pages.size()));
+    EXPECT_FALSE(print->isEnabled());
+    EXPECT_FALSE(pdf->isEnabled());
+    EXPECT_EQ(progress->text(), "SAYFA HAZIRLAMA DURDURULDU.");
+    EXPECT_EQ(stop->text(), "DEVAM ET");
+    EXPECT_TRUE(child<QLabel>(window, "pageLabel")->text().endsWith(report_layout::kPageCountPending));
+
+    QSignalSpy finished(&window, &PreviewWindow::layoutFinished);
+    QTest::mouseClick(stop, Qt::LeftButton);
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_TRUE(window.complete());
+    EXPECT_EQ(window.pageCount(), whole.pages.size());
+    EXPECT_TRUE(print->isEnabled());
+    EXPECT_TRUE(pdf->isEnabled());
+    EXPECT_FALSE(stop->isVisible());
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_EQ(child<QLabel>(window, "pageLabel")->text(), QString("Sayfa 1 / %1").arg(whole.pages.size()));
+    window.showPage(window.pageCount());
+    EXPECT_EQ(window.currentPage(), window.pageCount());
+}
+
+TEST_F(RunnerLayout, PagesLaidOutBitByBitAreThePagesLaidOutAtOnce)
+{
+    addRows(700);
+    const QString path = save(boundTemplate(folder()));
+    const report_layout::Document whole = report_runner::prepare(path);
+    auto pages = report_runner::open(path);
+    // The first page before the rest is known: its rows, and a page count still to come.
+    const report_layout::Page first = [&] {
+        while (pages->pageCount() < 2)
+            pages->layOutMore(1);
+        return pages->page(0);
+    }();
+    QStringList firstTexts;
+    for (const report_layout::PlacedText& text : first.texts)
+        firstTexts << text.text;
+    EXPECT_TRUE(firstTexts.contains("Sayfa 1 / " + report_layout::kPageCountPending));
+    while (!pages->layOutMore(37)) {
+    }
+    ASSERT_EQ(pages->pageCount(), whole.pages.size());
+    EXPECT_EQ(pages->rowsDone(), 700);
+    EXPECT_EQ(pages->rowsTotal(), 700);
+    for (int i = 0; i < pages->pageCount(); ++i) {
+        const report_layout::Page page = pages->page(i);
+        ASSERT_EQ(page.texts.size(), whole.pages[i].texts.size()) << i;
+        for (int t = 0; t < page.texts.size(); ++t) {
+            EXPECT_EQ(page.texts[t].text, whole.pages[i].texts[t].text);
+            EXPECT_EQ(page.texts[t].box, whole.pages[i].texts[t].box);
+        }
+    }
+}
+
+TEST_F(RunnerLayout, APdfReportsItsProgressAndCanBeStopped)
+{
+    addRows(150);
+    const QString path = save(boundTemplate(folder()));
+    const QString pdf = file("dokum.pdf");
+    auto pages = report_runner::open(path);
+    QList<std::pair<int, int>> seen;
+    ASSERT_TRUE(page_renderer::writePdf(*pages, pdf, [&](int done, int total) {
+        seen.append({done, total});
+        return true;
+    }));
+    ASSERT_GE(pages->pageCount(), 4);
+    ASSERT_EQ(seen.size(), pages->pageCount());
+    EXPECT_EQ(seen.first(), std::make_pair(1, pages->pageCount()));
+    EXPECT_EQ(seen.last(), std::make_pair(pages->pageCount(), pages->pageCount()));
+    EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
+
+    // Stopped half-way, it leaves no file behind: a cut statement is never given out.
+    QFile::remove(pdf);
+    EXPECT_FALSE(page_renderer::writePdf(*report_runner::open(path), pdf, [](int done, int) { return done < 2; }));
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(RunnerLayout, PausedPagesLetGoOfTheStatementFile)
+{
+    addRows(2500);
+    auto pages = report_runner::open(save(boundTemplate(folder())));
+    pages->layOutMore(10);  // the rows are being read
+    pages->readAllRows();
+    // The program's next statement is written at once, not after a wait for the reader.
+    QElapsedTimer writing;
+    writing.start();
+    sql("FRData.mdb", "delete from TABLO_GLR");
+    EXPECT_LT(writing.elapsed(), 2000);
+    pages->layOutAll();
+    EXPECT_EQ(pages->rowsDone(), 2500);
 }
