@@ -62,8 +62,8 @@ std::vector<Table> declare()
         {"user.mdb", "ADMIN", "admin_kod text, admin_pass text", {}},
         {"parola.mdb", "FIRMA_ADI", "firma text", {}},
         {"FRData.mdb", "TABLO_GLR",
-         "S1 memo, S2 memo, S3 memo, S4 memo, S5 memo, S6 memo, S7 memo, S8 memo, S9 memo, S10 memo, S11 memo, "
-         "S12 memo",
+         "S1 text, S2 text, S3 text, S4 text, S5 text, S6 text, S7 text, S8 text, S9 text, S10 text, S11 text, "
+         "S12 text",
          {}},
     };
 }
