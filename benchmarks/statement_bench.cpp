@@ -6,6 +6,9 @@
 // start (RunnerProcessStart), its first page alone and its layout of every page.
 // In-process runs stand in for the runner; the click to the first page a
 // person sees is ClickToFirstPage plus RunnerProcessStart.
+// A statement file is made fresh before each timed click, except in the
+// ...AfterAnother cases: there a statement of the same length was printed just
+// before, as when a person prints twice, and the new one replaces its table.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -76,6 +79,13 @@ struct Setting {
         return state;
     }
 
+    // The statement file as delivered, as before the first statement ever printed.
+    void freshStatementFile()
+    {
+        QFile::remove(dir.filePath("FRData.mdb"));
+        QFile::copy(DELIVERED_DIR "/FRData.mdb", dir.filePath("FRData.mdb"));
+    }
+
     // The button's work: the ticked rows read from the list, the table, the report, the runner started.
     void click()
     {
@@ -112,16 +122,37 @@ int firstPageInPreview()
     return window.pageCount();
 }
 
-void ClickToFirstPage(benchmark::State& state)
+// Before a timed click: a fresh statement file, or another statement of the same length.
+void prepareUntimed(benchmark::State& state, Setting& s, bool afterAnother)
+{
+    state.PauseTiming();
+    s.freshStatementFile();
+    if (afterAnother)
+        s.click();
+    state.ResumeTiming();
+}
+
+void clickToFirstPage(benchmark::State& state, bool afterAnother)
 {
     Setting& s = setting(int(state.range(0)));
     int pagesKnown = 0;
     for (auto _ : state) {
+        prepareUntimed(state, s, afterAnother);
         s.click();
         pagesKnown = firstPageInPreview();
     }
     state.counters["rows"] = s.rows;
     state.counters["pages_known_at_first_page"] = pagesKnown;
+}
+
+void ClickToFirstPage(benchmark::State& state)
+{
+    clickToFirstPage(state, false);
+}
+
+void ClickToFirstPageAfterAnother(benchmark::State& state)
+{
+    clickToFirstPage(state, true);
 }
 
 void ClickToPdf(benchmark::State& state)
@@ -142,12 +173,24 @@ void ClickToPdf(benchmark::State& state)
 }
 
 // The parts apart: the button alone, and the runner's layout of every page.
-void ButtonToRunnerStart(benchmark::State& state)
+void buttonToRunnerStart(benchmark::State& state, bool afterAnother)
 {
     Setting& s = setting(int(state.range(0)));
-    for (auto _ : state)
+    for (auto _ : state) {
+        prepareUntimed(state, s, afterAnother);
         s.click();
+    }
     state.counters["rows"] = s.rows;
+}
+
+void ButtonToRunnerStart(benchmark::State& state)
+{
+    buttonToRunnerStart(state, false);
+}
+
+void ButtonToRunnerStartAfterAnother(benchmark::State& state)
+{
+    buttonToRunnerStart(state, true);
 }
 
 void RunnerToFirstPage(benchmark::State& state)
@@ -196,9 +239,13 @@ const bool registered = [] {
         const int iterations = rows <= 10000 ? 5 : 1;
         benchmark::RegisterBenchmark("ClickToFirstPage", ClickToFirstPage)
             ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(iterations);
+        benchmark::RegisterBenchmark("ClickToFirstPageAfterAnother", ClickToFirstPageAfterAnother)
+            ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(iterations);
         benchmark::RegisterBenchmark("ClickToPdf", ClickToPdf)
             ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(rows <= 10000 ? 3 : 1);
         benchmark::RegisterBenchmark("ButtonToRunnerStart", ButtonToRunnerStart)
+            ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(iterations);
+        benchmark::RegisterBenchmark("ButtonToRunnerStartAfterAnother", ButtonToRunnerStartAfterAnother)
             ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(iterations);
         benchmark::RegisterBenchmark("RunnerToFirstPage", RunnerToFirstPage)
             ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(iterations);
