@@ -98,6 +98,7 @@ public:
 
     // The rows as the list holds them (for code that needs the row records).
     ListModel& rows() { return *model_; }
+    const ListModel& rows() const { return *model_; }
 
 signals:
     // A row chosen by the user: clicked (not on its tick box), or reached with

@@ -7,8 +7,10 @@
 #include <QProcessEnvironment>
 #include <QSet>
 #include <QStandardPaths>
+#include <deque>
 #include <memory>
 #include <sqlite3.h>
+#include <vector>
 
 #include "Report.h"
 #include "access/Connection.h"
@@ -24,6 +26,48 @@ namespace {
 
 const QString kFieldSeparator = QStringLiteral("#/");
 
+// The row being built. A run names the same fields for every row: the names
+// stay from one row to the next and only a change of them is noted, so that a
+// row costs no list of its own.
+struct PendingRow {
+    QStringList fields;
+    std::vector<QByteArrayView> values;  // UTF-8, one per field
+    std::deque<QByteArray> encoded;      // values given as text, encoded for this row
+    qsizetype count = 0;                 // fields given for this row so far
+    bool fieldsChanged = true;
+
+    void start()
+    {
+        count = 0;
+        encoded.clear();
+    }
+
+    void add(const QString& field, QByteArrayView value)
+    {
+        if (count < fields.size() && fields[count] == field) {
+            values[size_t(count)] = value;
+        } else {
+            truncate(count);
+            fields.append(field);
+            values.push_back(value);
+        }
+        ++count;
+    }
+
+    // Ends the row: fields that only an earlier, longer row had are let go.
+    void finish() { truncate(count); }
+
+private:
+    void truncate(qsizetype size)
+    {
+        if (fields.size() == size)
+            return;
+        fields.resize(size);
+        values.resize(size_t(size));
+        fieldsChanged = true;
+    }
+};
+
 // The row insert of a run, prepared once and run for every row: preparing it
 // anew for each of many thousand rows was a third of the button's work.
 class PreparedInsert {
@@ -33,16 +77,21 @@ public:
     PreparedInsert& operator=(const PreparedInsert&) = delete;
     ~PreparedInsert() { reset(); }
 
-    void run(Connection& connection, const QString& table, const QStringList& fields, const QStringList& values)
+    bool isFor(const QString& table) const { return prepared_ && table == table_; }
+
+    void run(Connection& connection, const QString& table, PendingRow& row)
     {
-        if (!prepared_ || table != table_ || fields != fields_ || connection.handle() != database_)
-            prepare(connection, table, fields);
-        sqlite3_reset(prepared_);
-        sqlite3_clear_bindings(prepared_);
-        // Every value is text, bound as the list holds it: no copy, no conversion.
-        for (int i = 0; i < int(values.size()); ++i)
-            sqlite3_bind_text16(prepared_, i + 1, values[i].utf16(), int(values[i].size() * sizeof(char16_t)),
-                                SQLITE_STATIC);
+        row.finish();
+        if (!prepared_ || row.fieldsChanged || table != table_ || connection.handle() != database_)
+            prepare(connection, table, row.fields);
+        row.fieldsChanged = false;
+        // Every parameter is bound for every row, so none needs clearing; the
+        // bytes are bound where they lie, in the UTF-8 the file keeps.
+        for (size_t i = 0; i < row.values.size(); ++i) {
+            const QByteArrayView value = row.values[i];
+            sqlite3_bind_text(prepared_, int(i + 1), value.data() ? value.data() : "", int(value.size()),
+                              SQLITE_STATIC);
+        }
         const int rc = sqlite3_step(prepared_);
         sqlite3_reset(prepared_);
         if (rc != SQLITE_DONE)
@@ -55,7 +104,6 @@ public:
         prepared_ = nullptr;
         database_ = nullptr;
         table_.clear();
-        fields_.clear();
         statement_.clear();
     }
 
@@ -71,14 +119,12 @@ private:
         if (rc != SQLITE_OK)
             sqlite_error::raise(connection.handle(), rc, statement_, connection.fileName());
         table_ = table;
-        fields_ = fields;
         database_ = connection.handle();
     }
 
     sqlite3_stmt* prepared_ = nullptr;
     sqlite3* database_ = nullptr;
     QString table_;
-    QStringList fields_;
     QString statement_;
 };
 
@@ -88,10 +134,10 @@ struct Run {
     PreparedInsert insert;
     std::unique_ptr<QStringList> tables;
     // Tables this run has re-created: rows go into no other, so that a table
-    // that could not be dropped never mixes two statements.
+    // that could not be dropped never mixes two statements. The prepared
+    // insert is let go whenever a table leaves this set.
     QSet<QString> created;
-    QStringList pendingFields;
-    QStringList pendingValues;
+    PendingRow pending;
     std::unique_ptr<Report> report;
 };
 
@@ -189,6 +235,7 @@ void RaporTablosuOlustur(const QString& tablo, const QString& alanlar)
     if (!state.connection)
         state.connection = std::make_unique<Connection>();
     state.tables = std::make_unique<QStringList>();
+    state.insert.reset();
     state.created.remove(tablo.toUpper());
     state.connection->Open(connection_strings::statement());
     state.tables->append(tablo);
@@ -208,23 +255,31 @@ void RaporTablosuOlustur(const QString& tablo, const QString& alanlar)
     state.created.insert(tablo.toUpper());
 }
 
+void RaporAlaniEkle(const QString& alan, QByteArrayView deger, bool yeniKayit)
+{
+    PendingRow& row = run().pending;
+    if (yeniKayit)
+        row.start();
+    row.add(alan, deger);
+}
+
 void RaporAlaniEkle(const QString& alan, const QString& deger, bool yeniKayit)
 {
-    Run& state = run();
-    if (yeniKayit) {
-        state.pendingFields.clear();
-        state.pendingValues.clear();
-    }
-    state.pendingFields.append(alan);
-    state.pendingValues.append(deger);
+    PendingRow& row = run().pending;
+    if (yeniKayit)
+        row.start();
+    row.encoded.push_back(deger.toUtf8());
+    row.add(alan, row.encoded.back());
 }
 
 void RaporKaydiEkle(const QString& tablo)
 {
     Run& state = run();
-    if (!state.created.contains(tablo.toUpper()))
+    // The insert is only ever prepared for a created table: the set is asked
+    // when the table changes, not for every row.
+    if (!state.insert.isFor(tablo) && !state.created.contains(tablo.toUpper()))
         throw DataError(QStringLiteral("DÖKÜM TABLOSU OLUŞTURULAMADI: ") + tablo);
-    state.insert.run(openConnection(), tablo, state.pendingFields, state.pendingValues);
+    state.insert.run(openConnection(), tablo, state.pending);
 }
 
 bool TabloVarMi(const QString& tablo)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,6 +17,9 @@ namespace Fr_raport_module {
 void RaporTablosuOlustur(const QString& tablo, const QString& alanlar);
 // Adds a field and its value to the pending row; `yeniKayit` starts a new row.
 void RaporAlaniEkle(const QString& alan, const QString& deger, bool yeniKayit);
+// The same with the value as UTF-8, bound as it is without a copy: the bytes
+// must stay unchanged until RaporKaydiEkle has inserted the row.
+void RaporAlaniEkle(const QString& alan, QByteArrayView deger, bool yeniKayit);
 // Inserts the pending row into the table.
 void RaporKaydiEkle(const QString& tablo);
 // Creates the report object, loads the template and attaches the database and

@@ -7,6 +7,7 @@
 #include "access/DataError.h"
 #include "files/ProgramFolder.h"
 #include "formats/Conversions.h"
+#include "listview/ListModel.h"
 #include "listview/ListView.h"
 #include "statement/Fr_raport_module.h"
 #include "ui/MessageBox.h"
@@ -70,9 +71,10 @@ void fillTable(const MainWindowState& state)
 {
     try {
         Fr_raport_module::RaporTablosuOlustur(kTable, kFields);
-        for (const QStringList& row : state.tickedRows) {
+        const RowTable& rows = state.tickedRows;
+        for (int row = 0; row < rows.size(); ++row) {
             for (int cell = 0; cell < kCellsPerRow; ++cell)
-                Fr_raport_module::RaporAlaniEkle(kFieldNames[cell], row.value(cell), cell == 0);
+                Fr_raport_module::RaporAlaniEkle(kFieldNames[cell], rows.utf8(row, cell), cell == 0);
             Fr_raport_module::RaporKaydiEkle(kTable);
         }
     } catch (const DataError& error) {
@@ -103,16 +105,19 @@ void fillReport(const MainWindowState& state)
 
 void addTickedRows(MainWindowState& state, const ListView& list)
 {
-    const int rows = list.rowCount();
-    for (int row = 1; row <= rows; ++row) {
-        if (!list.isChecked(row))
+    // The cells' bytes are copied as the list holds them: no text is decoded.
+    const RowTable& rows = list.rows().table();
+    int ticked = 0;
+    for (int row = 0; row < rows.size(); ++row)
+        ticked += rows.isChecked(row);
+    state.tickedRows.reserve(state.tickedRows.size() + ticked);
+    std::array<QByteArrayView, kCellsPerRow> cells;
+    for (int row = 0; row < rows.size(); ++row) {
+        if (!rows.isChecked(row))
             continue;
-        QStringList cells;
-        cells.reserve(kCellsPerRow);
-        cells.append(list.text(row));
-        for (int item = 1; item < kCellsPerRow; ++item)
-            cells.append(list.subItem(row, item));
-        state.tickedRows.append(cells);
+        for (int cell = 0; cell < kCellsPerRow; ++cell)
+            cells[size_t(cell)] = rows.utf8(row, cell);
+        state.tickedRows.append(cells, {});
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "listview/RowTable.h"
+
 class ListView;
 
 // The printed statement of the ticked cheques, as the main window's
@@ -21,8 +23,10 @@ struct MainWindowState {
     QString listedTotal;   // Label8, "#,##0.00 TL"
     QString tickedCount;   // Label10: decides whether anything is ticked
     QString tickedTotal;   // Label21, "#,##0.00"
-    // The ticked rows of ListView1 in the list's order: the row text, then sub-items 1 to 9.
-    QList<QStringList> tickedRows;
+    // The ticked rows of ListView1 in the list's order: the row text, then
+    // sub-items 1 to 9, kept as the list keeps them (UTF-8 blocks), so that half
+    // a million ticked rows cost their bytes and no string objects.
+    RowTable tickedRows;
 };
 
 // Copies the ticked rows of the cheque list into `state`, in the list's order.

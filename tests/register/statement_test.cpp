@@ -39,6 +39,15 @@ QStringList chequeRow(int i, const QString& description = {})
             description.isEmpty() ? QString("AÇIKLAMA %1").arg(i) : description};
 }
 
+// Ticked rows as the statement takes them from the list.
+RowTable tickedRows(const QList<QStringList>& rows)
+{
+    RowTable table;
+    for (const QStringList& row : rows)
+        table.append(row, {});
+    return table;
+}
+
 QByteArray fileHash(const QString& path)
 {
     QFile file(path);
@@ -185,7 +194,7 @@ TEST_F(Statement, ValuesThatLookLikeNumbersArePrintedAsTheyAre)
     row[6] = "1e5";
     row[9] = " 42";
     statement::MainWindowState s = state(1);
-    s.tickedRows = {row};
+    s.tickedRows = tickedRows({row});
     ASSERT_TRUE(statement::printStatement(s));
     ASSERT_EQ(statementRows().size(), 1);
     EXPECT_EQ(statementRows()[0].mid(0, 10), row);
@@ -200,13 +209,13 @@ TEST_F(Statement, ASecondStatementReplacesTheFirstAndItsReportFile)
 {
     statement::MainWindowState first = state(5);
     for (int i = 1; i <= 5; ++i)
-        first.tickedRows.append(chequeRow(i));
+        first.tickedRows.append(chequeRow(i), {});
     statement::printStatement(first);
     ASSERT_EQ(statementRows().size(), 5);
 
     statement::MainWindowState second = state(2);
     second.bank = "AKBANK";
-    second.tickedRows = {chequeRow(8), chequeRow(9)};
+    second.tickedRows = tickedRows({chequeRow(8), chequeRow(9)});
     statement::printStatement(second);
     const QList<QStringList> rows = statementRows();
     ASSERT_EQ(rows.size(), 2);
@@ -223,7 +232,7 @@ TEST_F(Statement, NothingTickedWarnsAndTouchesNoFile)
         shownBoxes.clear();
         statement::MainWindowState s = state(0);
         s.tickedCount = count;
-        s.tickedRows = {chequeRow(1)};
+        s.tickedRows = tickedRows({chequeRow(1)});
         EXPECT_FALSE(statement::printStatement(s)) << count;
         ASSERT_EQ(shownBoxes.size(), 1) << count;
         EXPECT_EQ(shownBoxes[0].title, "UYARI");
@@ -257,7 +266,7 @@ TEST_F(Statement, ATemplateConnectionIsRepointedAndATemplateQueryKept)
         query->setProperty("Database", "BAGLANTI");
     });
     statement::MainWindowState s = state(1);
-    s.tickedRows = {chequeRow(3)};
+    s.tickedRows = tickedRows({chequeRow(3)});
     statement::printStatement(s);
 
     const Report report = savedReport();
@@ -302,7 +311,7 @@ TEST_F(Statement, RowsThatCannotBeWrittenAreReportedAndStartNoRunner)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         statement::MainWindowState first = state(2);
-        first.tickedRows = {chequeRow(1), chequeRow(2)};
+        first.tickedRows = tickedRows({chequeRow(1), chequeRow(2)});
         ASSERT_TRUE(statement::printStatement(first));
         launches_.clear();
         QFile::remove(savedReport_);
@@ -310,7 +319,7 @@ TEST_F(Statement, RowsThatCannotBeWrittenAreReportedAndStartNoRunner)
         const QByteArray before = fileHash(file("FRData.mdb"));
 
         statement::MainWindowState second = state(1);
-        second.tickedRows = {chequeRow(9)};
+        second.tickedRows = tickedRows({chequeRow(9)});
         try {
             statement::printStatement(second);
             ADD_FAILURE() << "printed without its rows";
@@ -340,7 +349,7 @@ TEST_F(Statement, ATemplateLackingABandOrMemoStillGetsTheRest)
     templateFile.close();
 
     statement::MainWindowState s = state(1);
-    s.tickedRows = {chequeRow(1)};
+    s.tickedRows = tickedRows({chequeRow(1)});
     statement::printStatement(s);
     EXPECT_EQ(statementRows().size(), 1);
     const Report report = savedReport();
@@ -353,7 +362,7 @@ TEST_F(Statement, AMissingTemplateReachesTheRunnerAsItsMessage)
 {
     QFile::remove(file("cekdokum.fr3"));
     statement::MainWindowState s = state(1);
-    s.tickedRows = {chequeRow(1)};
+    s.tickedRows = tickedRows({chequeRow(1)});
     statement::printStatement(s);
     EXPECT_EQ(statementRows().size(), 1);
     EXPECT_EQ(launches_.size(), 1);
@@ -369,7 +378,7 @@ TEST_F(Statement, AReportThatCannotBeWrittenStartsNoRunner)
 {
     Fr_raport_module::setSavedReportPath(file("FRData.mdb") + "/icinde/temp_report.fr3");
     statement::MainWindowState s = state(1);
-    s.tickedRows = {chequeRow(1)};
+    s.tickedRows = tickedRows({chequeRow(1)});
     statement::printStatement(s);
     EXPECT_EQ(statementRows().size(), 1);
     EXPECT_TRUE(launches_.isEmpty());
