@@ -68,75 +68,157 @@ private:
     }
 };
 
-// The row insert of a run, prepared once and run for every row: preparing it
-// anew for each of many thousand rows was a third of the button's work.
-class PreparedInsert {
+// The row insert of a run, prepared once. Rows are held and written a batch at
+// a time by one statement that adds them all: run once per row, the insert
+// spent about as long starting and finishing as adding its row.
+class BatchedInsert {
 public:
-    PreparedInsert() = default;
-    PreparedInsert(const PreparedInsert&) = delete;
-    PreparedInsert& operator=(const PreparedInsert&) = delete;
-    ~PreparedInsert() { reset(); }
+    BatchedInsert() = default;
+    BatchedInsert(const BatchedInsert&) = delete;
+    BatchedInsert& operator=(const BatchedInsert&) = delete;
+    ~BatchedInsert() { reset(); }
 
-    bool isFor(const QString& table) const { return prepared_ && table == table_; }
+    bool isFor(const QString& table) const { return single_ && table == table_; }
 
-    void run(Connection& connection, const QString& table, PendingRow& row)
+    // Holds a copy of the row; writes the rows held once they fill a batch.
+    void add(Connection& connection, const QString& table, PendingRow& row)
     {
         row.finish();
-        if (!prepared_ || row.fieldsChanged || table != table_ || connection.handle() != database_)
+        if (!single_ || row.fieldsChanged || table != table_ || connection.handle() != database_) {
+            flush();
             prepare(connection, table, row.fields);
-        row.fieldsChanged = false;
-        // Every parameter is bound for every row, so none needs clearing; the
-        // bytes are bound where they lie, in the UTF-8 the file keeps.
-        for (size_t i = 0; i < row.values.size(); ++i) {
-            const QByteArrayView value = row.values[i];
-            sqlite3_bind_text(prepared_, int(i + 1), value.data() ? value.data() : "", int(value.size()),
-                              SQLITE_STATIC);
         }
-        const int rc = sqlite3_step(prepared_);
-        sqlite3_reset(prepared_);
-        if (rc != SQLITE_DONE)
-            sqlite_error::raise(connection.handle(), rc, statement_, connection.fileName());
+        row.fieldsChanged = false;
+        for (const QByteArrayView value : row.values) {
+            bytes_.insert(bytes_.end(), value.begin(), value.end());
+            ends_.push_back(bytes_.size());
+        }
+        if (++rows_ == batchRows_)
+            flush();
     }
 
+    // Writes the rows held.
+    void flush()
+    {
+        if (rows_ == 0)
+            return;
+        try {
+            if (rows_ == batchRows_ && batch_) {
+                write(batch_, 0, rows_);
+            } else {
+                for (int row = 0; row < rows_; ++row)
+                    write(single_, row, 1);
+            }
+        } catch (const DataError&) {
+            discardHeld();
+            throw;
+        }
+        discardHeld();
+    }
+
+    // Lets go of the statements and of any rows held, unwritten.
     void reset()
     {
-        sqlite3_finalize(prepared_);
-        prepared_ = nullptr;
+        discardHeld();
+        sqlite3_finalize(single_);
+        sqlite3_finalize(batch_);
+        single_ = batch_ = nullptr;
+        connection_ = nullptr;
         database_ = nullptr;
         table_.clear();
         statement_.clear();
     }
 
 private:
+    // Rows per batch: a good part of the gain comes by a few dozen rows, and a
+    // batch of them stays within the parameters any SQLite build allows (999).
+    static constexpr int kBatchRows = 50;
+    static constexpr int kSafeParameters = 999;
+
     void prepare(Connection& connection, const QString& table, const QStringList& fields)
     {
         reset();
-        const QStringList marks(fields.size(), QStringLiteral("?"));
-        statement_ = QStringLiteral("insert into ") + table.toUpper() + u'(' + fields.join(u',') +
-                     QStringLiteral(") values (") + marks.join(u',') + u')';
-        const int rc = sqlite3_prepare_v3(connection.handle(), statement_.toUtf8().constData(), -1,
-                                          SQLITE_PREPARE_PERSISTENT, &prepared_, nullptr);
-        if (rc != SQLITE_OK)
-            sqlite_error::raise(connection.handle(), rc, statement_, connection.fileName());
+        const int fieldCount = int(fields.size());
+        const QString rowMarks = u'(' + QStringList(fieldCount, QStringLiteral("?")).join(u',') + u')';
+        const QString insert = QStringLiteral("insert into ") + table.toUpper() + u'(' + fields.join(u',') +
+                               QStringLiteral(") values ");
+        statement_ = insert + rowMarks;
+        single_ = compile(connection, statement_);
+        batchRows_ = fieldCount > 0 ? qBound(1, kSafeParameters / fieldCount, kBatchRows) : 1;
+        if (batchRows_ > 1)
+            batch_ = compile(connection, insert + QStringList(batchRows_, rowMarks).join(u','));
+        fieldCount_ = fieldCount;
         table_ = table;
+        connection_ = &connection;
         database_ = connection.handle();
     }
 
-    sqlite3_stmt* prepared_ = nullptr;
+    sqlite3_stmt* compile(Connection& connection, const QString& text)
+    {
+        sqlite3_stmt* compiled = nullptr;
+        const int rc = sqlite3_prepare_v3(connection.handle(), text.toUtf8().constData(), -1,
+                                          SQLITE_PREPARE_PERSISTENT, &compiled, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(compiled);
+            const QString failed = statement_;
+            reset();
+            sqlite_error::raise(connection.handle(), rc, failed, connection.fileName());
+        }
+        return compiled;
+    }
+
+    // Writes `count` held rows from `first` with `statement`. Every parameter is
+    // bound each time, so none needs clearing; the bytes are bound where they
+    // lie, in the UTF-8 the file keeps.
+    void write(sqlite3_stmt* statement, int first, int count)
+    {
+        static const char empty[] = "";
+        const size_t firstValue = size_t(first) * size_t(fieldCount_);
+        for (size_t i = 0; i < size_t(count) * size_t(fieldCount_); ++i) {
+            const size_t value = firstValue + i;
+            const size_t start = value == 0 ? 0 : ends_[value - 1];
+            const size_t length = ends_[value] - start;
+            sqlite3_bind_text(statement, int(i + 1), length ? bytes_.data() + start : empty, int(length),
+                              SQLITE_STATIC);
+        }
+        const int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        if (rc != SQLITE_DONE)
+            sqlite_error::raise(connection_->handle(), rc, statement_, connection_->fileName());
+    }
+
+    void discardHeld()
+    {
+        bytes_.clear();
+        ends_.clear();
+        rows_ = 0;
+    }
+
+    sqlite3_stmt* single_ = nullptr;  // one row
+    sqlite3_stmt* batch_ = nullptr;   // batchRows_ rows, when more than one
+    int batchRows_ = 1;
+    int fieldCount_ = 0;
+    Connection* connection_ = nullptr;
     sqlite3* database_ = nullptr;
     QString table_;
-    QString statement_;
+    QString statement_;  // the one-row insert, named in errors
+    // The rows held: every value's bytes end to end, and where each ends.
+    std::vector<char> bytes_;
+    std::vector<size_t> ends_;
+    int rows_ = 0;
 };
 
 // The state of one statement run.
 struct Run {
     std::unique_ptr<Connection> connection;
-    PreparedInsert insert;
+    BatchedInsert insert;
     std::unique_ptr<QStringList> tables;
     // Tables this run has re-created: rows go into no other, so that a table
     // that could not be dropped never mixes two statements. The prepared
     // insert is let go whenever a table leaves this set.
     QSet<QString> created;
+    // The tables they replace, renamed out of the way until the run's rows are in.
+    QStringList setAside;
     PendingRow pending;
     std::unique_ptr<Report> report;
 };
@@ -210,12 +292,43 @@ bool startDetached(const QString& program, const QStringList& arguments)
     return process.startDetached();
 }
 
+// What the statement connection is set to, once opened.
+void tuneForStatements(Connection& connection)
+{
+    // The file only ever holds the last statement. Overwriting every page of
+    // the table it replaces with zeros (Debian's SQLite does by default) cost
+    // as long as writing the new rows.
+    connection.Execute(QStringLiteral("pragma secure_delete = off"));
+    // A table is renamed as SQLite always did: views that name it are left
+    // alone, as dropping it leaves them.
+    connection.Execute(QStringLiteral("pragma legacy_alter_table = on"));
+}
+
+// Renames the table to be replaced out of the way; it is dropped once the
+// run's rows are in. Rows written over pages that this transaction freed would
+// each first be copied into the rollback journal: writing a statement after a
+// long one took half as long again. Pages that the last statement freed cost
+// nothing to reuse.
+void setAside(const QString& tablo)
+{
+    if (!TabloVarMi(tablo))
+        return;
+    const QString old = tablo.toUpper() + QStringLiteral("_ESKI");
+    TabloSil(old);
+    openConnection().Execute(QStringLiteral("alter table ") + tablo + QStringLiteral(" rename to ") + old);
+    run().setAside.append(old);
+}
+
 void closeConnection()
 {
     Run& state = run();
-    state.insert.reset();
     if (state.connection && state.connection->State() == Connection::adStateOpen) {
         try {
+            state.insert.flush();
+            state.insert.reset();
+            for (const QString& old : std::as_const(state.setAside))
+                TabloSil(old);
+            state.setAside.clear();
             state.connection->CommitTrans();
         } catch (const DataError&) {
             // Rows that did not reach the file must not be printed as if they had.
@@ -224,6 +337,7 @@ void closeConnection()
         }
         state.connection->Close();
     }
+    state.insert.reset();
     state.connection.reset();
 }
 
@@ -235,9 +349,12 @@ void RaporTablosuOlustur(const QString& tablo, const QString& alanlar)
     if (!state.connection)
         state.connection = std::make_unique<Connection>();
     state.tables = std::make_unique<QStringList>();
+    // Opening again closes the connection: what this run wrote so far is rolled back.
     state.insert.reset();
+    state.setAside.clear();
     state.created.remove(tablo.toUpper());
     state.connection->Open(connection_strings::statement());
+    tuneForStatements(*state.connection);
     state.tables->append(tablo);
 
     QStringList columns;
@@ -249,7 +366,7 @@ void RaporTablosuOlustur(const QString& tablo, const QString& alanlar)
     // The old rows go and the new ones arrive in one transaction: one file
     // sync for the whole statement, and never a half-replaced table.
     state.connection->BeginTrans();
-    TabloSil(tablo);
+    setAside(tablo);
     state.connection->Execute(QStringLiteral("CREATE TABLE ") + tablo.toUpper() + QStringLiteral(" (") +
                               columns.join(u',') + u')');
     state.created.insert(tablo.toUpper());
@@ -279,7 +396,7 @@ void RaporKaydiEkle(const QString& tablo)
     // when the table changes, not for every row.
     if (!state.insert.isFor(tablo) && !state.created.contains(tablo.toUpper()))
         throw DataError(QStringLiteral("DÖKÜM TABLOSU OLUŞTURULAMADI: ") + tablo);
-    state.insert.run(openConnection(), tablo, state.pending);
+    state.insert.add(openConnection(), tablo, state.pending);
 }
 
 bool TabloVarMi(const QString& tablo)
@@ -384,6 +501,7 @@ void abandonRun()
     state.connection.reset();
     state.tables.reset();
     state.created.clear();
+    state.setAside.clear();
     state.report.reset();
 }
 

@@ -13,14 +13,16 @@ namespace Fr_raport_module {
 
 // Opens the statement connection, remembers the table, drops and re-creates
 // it with one text (memo) column per field ("S1#/S2#/...#/") and opens the one
-// transaction that all of the run's rows go into.
+// transaction that all of the run's rows go into. The old table is dropped
+// when the run's rows are in (RaporuCalistir): until then it is only renamed.
 void RaporTablosuOlustur(const QString& tablo, const QString& alanlar);
 // Adds a field and its value to the pending row; `yeniKayit` starts a new row.
 void RaporAlaniEkle(const QString& alan, const QString& deger, bool yeniKayit);
 // The same with the value as UTF-8, bound as it is without a copy: the bytes
 // must stay unchanged until RaporKaydiEkle has inserted the row.
 void RaporAlaniEkle(const QString& alan, QByteArrayView deger, bool yeniKayit);
-// Inserts the pending row into the table.
+// Inserts the pending row into the table. Rows are written a batch at a time:
+// a row's failure may be raised by a later row's call or by RaporuCalistir.
 void RaporKaydiEkle(const QString& tablo);
 // Creates the report object, loads the template and attaches the database and
 // one query per remembered table.
@@ -28,7 +30,8 @@ void RaporYukle(const QString& sablonYolu);
 void BandaBagla(const QString& bant, const QString& tablo);
 void MemoyaAlanBagla(const QString& memo, const QString& tablo, const QString& alan);
 void MemoyaYaz(const QString& memo, const QString& metin);
-// Commits and closes the statement connection, saves the report and starts the runner.
+// Writes the rows still held, drops the replaced tables, commits and closes the
+// statement connection, saves the report and starts the runner.
 void RaporuCalistir();
 bool TabloVarMi(const QString& tablo);
 void TabloSil(const QString& tablo);

@@ -112,6 +112,19 @@ protected:
         return all;
     }
 
+    // One field of every row a query on the statement file gives.
+    QStringList fieldOfRows(const QString& select, const QString& field) const
+    {
+        Connection connection;
+        connection.Open("DBQ=" + file("FRData.mdb"));
+        Recordset rows;
+        rows.Open(select, connection);
+        QStringList texts;
+        for (; !rows.Eof(); rows.MoveNext())
+            texts.append(rows.Text(field));
+        return texts;
+    }
+
     Report savedReport() const
     {
         Report report;
@@ -213,6 +226,9 @@ TEST_F(Statement, ASecondStatementReplacesTheFirstAndItsReportFile)
     statement::printStatement(first);
     ASSERT_EQ(statementRows().size(), 5);
 
+    // Something of the user's own in the file that names the table.
+    sql("FRData.mdb", "create view CEK_NUMARALARI as select S6 from TABLO_GLR");
+
     statement::MainWindowState second = state(2);
     second.bank = "AKBANK";
     second.tickedRows = tickedRows({chequeRow(8), chequeRow(9)});
@@ -223,6 +239,35 @@ TEST_F(Statement, ASecondStatementReplacesTheFirstAndItsReportFile)
     EXPECT_EQ(rows[1][5], "ÇEK-9");
     EXPECT_EQ(savedReport().findObject("Memo38")->property("Text"), "AKBANK");
     EXPECT_EQ(launches_.size(), 2);
+
+    // The replaced table leaves nothing behind, and the view reads the new rows.
+    EXPECT_EQ(fieldOfRows("select name from sqlite_master order by name", "name"),
+              (QStringList{"CEK_NUMARALARI", "TABLO_GLR"}));
+    EXPECT_EQ(fieldOfRows("select S6 from CEK_NUMARALARI order by S6", "S6"), (QStringList{"ÇEK-8", "ÇEK-9"}));
+}
+
+TEST_F(Statement, EveryTickedRowOfALongListGoesInInItsOrder)
+{
+    // Enough rows that they are written in several goes, and a remainder.
+    ListView list;
+    list.setCheckboxes(true);
+    QList<QStringList> expected;
+    for (int i = 1; i <= 263; ++i) {
+        list.addRow(chequeRow(i), QString::number(i));
+        if (i % 7 != 0) {
+            list.setChecked(i, true);
+            expected.append(chequeRow(i));
+        }
+    }
+    statement::MainWindowState s = state(int(expected.size()));
+    statement::addTickedRows(s, list);
+    ASSERT_TRUE(statement::printStatement(s));
+
+    const QList<QStringList> rows = statementRows();
+    ASSERT_EQ(rows.size(), expected.size());
+    for (int i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].mid(0, 10), expected[i]) << i;
+    EXPECT_EQ(launches_.size(), 1);
 }
 
 TEST_F(Statement, NothingTickedWarnsAndTouchesNoFile)
