@@ -96,7 +96,9 @@ public:
 
     // Pages laid out so far (all of them once finished).
     int pageCount() const;
-    // Data rows laid out so far, and in all.
+    // Data rows laid out so far, and in all. The rows in all are counted when
+    // first asked (raising ReportError when they cannot be), so that opening a
+    // long report does not wait for the count.
     qint64 rowsDone() const;
     qint64 rowsTotal() const;
 

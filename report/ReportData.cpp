@@ -94,7 +94,7 @@ struct DataSets::Source {
     sqlite3_stmt* rows = nullptr;
     std::vector<int> columns;  // the result column of each field
     QString sql;
-    qint64 total = 0;
+    std::optional<qint64> total;
 
     ~Source() { close(); }
 
@@ -104,7 +104,6 @@ struct DataSets::Source {
         table = Table(fields);
         try {
             connection.Open(connectionString);
-            total = count();
             prepare();
             for (const QString& field : fields)
                 columns.push_back(column(field));
@@ -115,6 +114,20 @@ struct DataSets::Source {
     }
 
     bool done() const { return !rows; }
+
+    // Counted when first asked, not on opening: counting half a million rows
+    // held back the first page. Once every row is read, they are the count.
+    qint64 rowsInAll()
+    {
+        if (!total) {
+            try {
+                total = done() ? table.rowCount() : count();
+            } catch (const DataError& error) {
+                throw unreadable(error);
+            }
+        }
+        return *total;
+    }
 
     void readBatch()
     {
@@ -235,11 +248,11 @@ void DataSets::readAll()
     }
 }
 
-qint64 DataSets::totalRows() const
+qint64 DataSets::totalRows()
 {
     qint64 total = 0;
-    for (const auto& source : sources_)
-        total += source->total;
+    for (const auto& source : std::as_const(sources_))
+        total += source->rowsInAll();
     return total;
 }
 

@@ -62,8 +62,8 @@ public:
     const Table* rowsUpTo(const QString& dataSet, int row);
     // Reads every row of every data set.
     void readAll();
-    // How many rows the data sets hold in all, counted before reading.
-    qint64 totalRows() const;
+    // How many rows the data sets hold in all, counted when first asked.
+    qint64 totalRows();
 
 private:
     struct Source;

@@ -204,6 +204,7 @@ PreviewWindow::PreviewWindow(std::unique_ptr<report_layout::Pagination> pages, c
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("progress"));
     progressBar_->setMaximumWidth(260);
+    progressBar_->setRange(0, 0);  // busy until the rows are counted
     cancelButton_ = new QPushButton(QStringLiteral("DURDUR"), this);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     connect(cancelButton_, &QPushButton::clicked, this, &PreviewWindow::toggleLayout);
@@ -251,6 +252,11 @@ void PreviewWindow::layOutSome()
     QElapsedTimer clock;
     clock.start();
     try {
+        // The bar's length is counted once the window is up, not before its first page.
+        if (rowsTotal_ < 0) {
+            rowsTotal_ = pages_->rowsTotal();
+            progressBar_->setRange(0, int(qMin<qint64>(rowsTotal_, INT_MAX)));
+        }
         while (!pages_->finished() && clock.elapsed() < kStepMilliseconds)
             pages_->layOutMore(kRowsPerStep);
     } catch (const ReportError& error) {
@@ -302,8 +308,7 @@ void PreviewWindow::updateProgress()
     pdfAction_->setEnabled(done);
     if (done) {
         statusBar()->hide();
-    } else {
-        progressBar_->setRange(0, int(qMin<qint64>(pages_->rowsTotal(), INT_MAX)));
+    } else if (rowsTotal_ >= 0) {
         progressBar_->setValue(int(qMin<qint64>(pages_->rowsDone(), INT_MAX)));
     }
     updatePageLabel();

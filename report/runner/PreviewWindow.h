@@ -58,4 +58,5 @@ private:
     QAction* printAction_ = nullptr;
     QAction* pdfAction_ = nullptr;
     QTimer* layoutTimer_ = nullptr;
+    qint64 rowsTotal_ = -1;  // the report's data rows, once counted
 };

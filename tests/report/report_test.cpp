@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -341,6 +342,9 @@ TEST_F(RunnerLayout, ThePreviewShowsTheFirstPageAtOnceAndLaysOutTheRestWithProgr
     EXPECT_EQ(progress->text(), "SAYFA HAZIRLAMA DURDURULDU.");
     EXPECT_EQ(stop->text(), "DEVAM ET");
     EXPECT_TRUE(child<QLabel>(window, "pageLabel")->text().endsWith(report_layout::kPageCountPending));
+    // The rows are counted for the bar once laying out goes on, not before the first page.
+    QProgressBar* bar = child<QProgressBar>(window, "progress");
+    EXPECT_EQ(bar->maximum(), 0);
 
     QSignalSpy finished(&window, &PreviewWindow::layoutFinished);
     QTest::mouseClick(stop, Qt::LeftButton);
@@ -351,6 +355,7 @@ TEST_F(RunnerLayout, ThePreviewShowsTheFirstPageAtOnceAndLaysOutTheRestWithProgr
     EXPECT_TRUE(pdf->isEnabled());
     EXPECT_FALSE(stop->isVisible());
     EXPECT_FALSE(progress->isVisible());
+    EXPECT_EQ(bar->maximum(), 2000);
     EXPECT_EQ(child<QLabel>(window, "pageLabel")->text(), QString("Sayfa 1 / %1").arg(whole.pages.size()));
     window.showPage(window.pageCount());
     EXPECT_EQ(window.currentPage(), window.pageCount());
