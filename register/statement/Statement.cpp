@@ -9,6 +9,7 @@
 #include "formats/Conversions.h"
 #include "listview/ListModel.h"
 #include "listview/ListView.h"
+#include "listview/RowTable.h"
 #include "statement/Fr_raport_module.h"
 #include "ui/MessageBox.h"
 #include "ReportError.h"
@@ -71,10 +72,10 @@ void fillTable(const MainWindowState& state)
 {
     try {
         Fr_raport_module::RaporTablosuOlustur(kTable, kFields);
-        const RowTable& rows = state.tickedRows;
-        for (int row = 0; row < rows.size(); ++row) {
+        const TickedRows& ticked = state.tickedRows;
+        for (const int place : ticked.places) {
             for (int cell = 0; cell < kCellsPerRow; ++cell)
-                Fr_raport_module::RaporAlaniEkle(kFieldNames[cell], rows.utf8(row, cell), cell == 0);
+                Fr_raport_module::RaporAlaniEkle(kFieldNames[cell], ticked.table->utf8(place, cell), cell == 0);
             Fr_raport_module::RaporKaydiEkle(kTable);
         }
     } catch (const DataError& error) {
@@ -105,19 +106,12 @@ void fillReport(const MainWindowState& state)
 
 void addTickedRows(MainWindowState& state, const ListView& list)
 {
-    // The cells' bytes are copied as the list holds them: no text is decoded.
     const RowTable& rows = list.rows().table();
-    int ticked = 0;
-    for (int row = 0; row < rows.size(); ++row)
-        ticked += rows.isChecked(row);
-    state.tickedRows.reserve(state.tickedRows.size() + ticked);
-    std::array<QByteArrayView, kCellsPerRow> cells;
+    state.tickedRows.table = &rows;
+    state.tickedRows.places.clear();
     for (int row = 0; row < rows.size(); ++row) {
-        if (!rows.isChecked(row))
-            continue;
-        for (int cell = 0; cell < kCellsPerRow; ++cell)
-            cells[size_t(cell)] = rows.utf8(row, cell);
-        state.tickedRows.append(cells, {});
+        if (rows.isChecked(row))
+            state.tickedRows.places.push_back(row);
     }
 }
 

@@ -39,15 +39,6 @@ QStringList chequeRow(int i, const QString& description = {})
             description.isEmpty() ? QString("AÇIKLAMA %1").arg(i) : description};
 }
 
-// Ticked rows as the statement takes them from the list.
-RowTable tickedRows(const QList<QStringList>& rows)
-{
-    RowTable table;
-    for (const QStringList& row : rows)
-        table.append(row, {});
-    return table;
-}
-
 QByteArray fileHash(const QString& path)
 {
     QFile file(path);
@@ -96,6 +87,15 @@ protected:
         return s;
     }
 
+    // Ticks the rows for the statement, kept as a list keeps its rows.
+    void tick(statement::MainWindowState& s, const QList<QStringList>& rows)
+    {
+        s.tickedRows.table = &listed_;
+        s.tickedRows.places.clear();
+        for (const QStringList& row : rows)
+            s.tickedRows.places.push_back(listed_.append(row, {}));
+    }
+
     QList<QStringList> statementRows() const
     {
         Connection connection;
@@ -142,6 +142,7 @@ protected:
 
     QString savedReport_;
     QStringList launches_;
+    RowTable listed_;
 };
 
 TEST_F(Statement, ThreeTickedRowsOfTenFillTheTableSaveTheReportAndStartTheRunner)
@@ -207,7 +208,7 @@ TEST_F(Statement, ValuesThatLookLikeNumbersArePrintedAsTheyAre)
     row[6] = "1e5";
     row[9] = " 42";
     statement::MainWindowState s = state(1);
-    s.tickedRows = tickedRows({row});
+    tick(s, {row});
     ASSERT_TRUE(statement::printStatement(s));
     ASSERT_EQ(statementRows().size(), 1);
     EXPECT_EQ(statementRows()[0].mid(0, 10), row);
@@ -221,8 +222,7 @@ TEST_F(Statement, ValuesThatLookLikeNumbersArePrintedAsTheyAre)
 TEST_F(Statement, ASecondStatementReplacesTheFirstAndItsReportFile)
 {
     statement::MainWindowState first = state(5);
-    for (int i = 1; i <= 5; ++i)
-        first.tickedRows.append(chequeRow(i), {});
+    tick(first, {chequeRow(1), chequeRow(2), chequeRow(3), chequeRow(4), chequeRow(5)});
     statement::printStatement(first);
     ASSERT_EQ(statementRows().size(), 5);
 
@@ -231,7 +231,7 @@ TEST_F(Statement, ASecondStatementReplacesTheFirstAndItsReportFile)
 
     statement::MainWindowState second = state(2);
     second.bank = "AKBANK";
-    second.tickedRows = tickedRows({chequeRow(8), chequeRow(9)});
+    tick(second, {chequeRow(8), chequeRow(9)});
     statement::printStatement(second);
     const QList<QStringList> rows = statementRows();
     ASSERT_EQ(rows.size(), 2);
@@ -277,7 +277,7 @@ TEST_F(Statement, NothingTickedWarnsAndTouchesNoFile)
         shownBoxes.clear();
         statement::MainWindowState s = state(0);
         s.tickedCount = count;
-        s.tickedRows = tickedRows({chequeRow(1)});
+        tick(s, {chequeRow(1)});
         EXPECT_FALSE(statement::printStatement(s)) << count;
         ASSERT_EQ(shownBoxes.size(), 1) << count;
         EXPECT_EQ(shownBoxes[0].title, "UYARI");
@@ -311,7 +311,7 @@ TEST_F(Statement, ATemplateConnectionIsRepointedAndATemplateQueryKept)
         query->setProperty("Database", "BAGLANTI");
     });
     statement::MainWindowState s = state(1);
-    s.tickedRows = tickedRows({chequeRow(3)});
+    tick(s, {chequeRow(3)});
     statement::printStatement(s);
 
     const Report report = savedReport();
@@ -356,7 +356,7 @@ TEST_F(Statement, RowsThatCannotBeWrittenAreReportedAndStartNoRunner)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         statement::MainWindowState first = state(2);
-        first.tickedRows = tickedRows({chequeRow(1), chequeRow(2)});
+        tick(first, {chequeRow(1), chequeRow(2)});
         ASSERT_TRUE(statement::printStatement(first));
         launches_.clear();
         QFile::remove(savedReport_);
@@ -364,7 +364,7 @@ TEST_F(Statement, RowsThatCannotBeWrittenAreReportedAndStartNoRunner)
         const QByteArray before = fileHash(file("FRData.mdb"));
 
         statement::MainWindowState second = state(1);
-        second.tickedRows = tickedRows({chequeRow(9)});
+        tick(second, {chequeRow(9)});
         try {
             statement::printStatement(second);
             ADD_FAILURE() << "printed without its rows";
@@ -394,7 +394,7 @@ TEST_F(Statement, ATemplateLackingABandOrMemoStillGetsTheRest)
     templateFile.close();
 
     statement::MainWindowState s = state(1);
-    s.tickedRows = tickedRows({chequeRow(1)});
+    tick(s, {chequeRow(1)});
     statement::printStatement(s);
     EXPECT_EQ(statementRows().size(), 1);
     const Report report = savedReport();
@@ -407,7 +407,7 @@ TEST_F(Statement, AMissingTemplateReachesTheRunnerAsItsMessage)
 {
     QFile::remove(file("cekdokum.fr3"));
     statement::MainWindowState s = state(1);
-    s.tickedRows = tickedRows({chequeRow(1)});
+    tick(s, {chequeRow(1)});
     statement::printStatement(s);
     EXPECT_EQ(statementRows().size(), 1);
     EXPECT_EQ(launches_.size(), 1);
@@ -423,7 +423,7 @@ TEST_F(Statement, AReportThatCannotBeWrittenStartsNoRunner)
 {
     Fr_raport_module::setSavedReportPath(file("FRData.mdb") + "/icinde/temp_report.fr3");
     statement::MainWindowState s = state(1);
-    s.tickedRows = tickedRows({chequeRow(1)});
+    tick(s, {chequeRow(1)});
     statement::printStatement(s);
     EXPECT_EQ(statementRows().size(), 1);
     EXPECT_TRUE(launches_.isEmpty());
