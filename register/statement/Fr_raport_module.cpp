@@ -217,8 +217,6 @@ struct Run {
     // that could not be dropped never mixes two statements. The prepared
     // insert is let go whenever a table leaves this set.
     QSet<QString> created;
-    // The tables they replace, renamed out of the way until the run's rows are in.
-    QStringList setAside;
     PendingRow pending;
     std::unique_ptr<Report> report;
 };
@@ -299,24 +297,6 @@ void tuneForStatements(Connection& connection)
     // the table it replaces with zeros (Debian's SQLite does by default) cost
     // as long as writing the new rows.
     connection.Execute(QStringLiteral("pragma secure_delete = off"));
-    // A table is renamed as SQLite always did: views that name it are left
-    // alone, as dropping it leaves them.
-    connection.Execute(QStringLiteral("pragma legacy_alter_table = on"));
-}
-
-// Renames the table to be replaced out of the way; it is dropped once the
-// run's rows are in. Rows written over pages that this transaction freed would
-// each first be copied into the rollback journal: writing a statement after a
-// long one took half as long again. Pages that the last statement freed cost
-// nothing to reuse.
-void setAside(const QString& tablo)
-{
-    if (!TabloVarMi(tablo))
-        return;
-    const QString old = tablo.toUpper() + QStringLiteral("_ESKI");
-    TabloSil(old);
-    openConnection().Execute(QStringLiteral("alter table ") + tablo + QStringLiteral(" rename to ") + old);
-    run().setAside.append(old);
 }
 
 void closeConnection()
@@ -326,9 +306,6 @@ void closeConnection()
         try {
             state.insert.flush();
             state.insert.reset();
-            for (const QString& old : std::as_const(state.setAside))
-                TabloSil(old);
-            state.setAside.clear();
             state.connection->CommitTrans();
         } catch (const DataError&) {
             // Rows that did not reach the file must not be printed as if they had.
@@ -351,7 +328,6 @@ void RaporTablosuOlustur(const QString& tablo, const QString& alanlar)
     state.tables = std::make_unique<QStringList>();
     // Opening again closes the connection: what this run wrote so far is rolled back.
     state.insert.reset();
-    state.setAside.clear();
     state.created.remove(tablo.toUpper());
     state.connection->Open(connection_strings::statement());
     tuneForStatements(*state.connection);
@@ -366,7 +342,7 @@ void RaporTablosuOlustur(const QString& tablo, const QString& alanlar)
     // The old rows go and the new ones arrive in one transaction: one file
     // sync for the whole statement, and never a half-replaced table.
     state.connection->BeginTrans();
-    setAside(tablo);
+    TabloSil(tablo);
     state.connection->Execute(QStringLiteral("CREATE TABLE ") + tablo.toUpper() + QStringLiteral(" (") +
                               columns.join(u',') + u')');
     state.created.insert(tablo.toUpper());
@@ -501,7 +477,6 @@ void abandonRun()
     state.connection.reset();
     state.tables.reset();
     state.created.clear();
-    state.setAside.clear();
     state.report.reset();
 }
 

@@ -13,8 +13,8 @@ namespace Fr_raport_module {
 
 // Opens the statement connection, remembers the table, drops and re-creates
 // it with one text (memo) column per field ("S1#/S2#/...#/") and opens the one
-// transaction that all of the run's rows go into. The old table is dropped
-// when the run's rows are in (RaporuCalistir): until then it is only renamed.
+// transaction that all of the run's rows go into: the old table and the new
+// rows are kept or given up together.
 void RaporTablosuOlustur(const QString& tablo, const QString& alanlar);
 // Adds a field and its value to the pending row; `yeniKayit` starts a new row.
 void RaporAlaniEkle(const QString& alan, const QString& deger, bool yeniKayit);
