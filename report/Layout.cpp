@@ -166,19 +166,9 @@ public:
         return result;
     }
 
-private:
-    static constexpr int kMostRemembered = 20000;
-    // Letters the fast measure knows: Latin, Turkish included. Anything else
-    // (marks, other scripts, fallback fonts) is laid out in full.
-    static constexpr char16_t kLastSimple = 0x024F;
-    static constexpr float kUnknown = -1;
-    static constexpr float kNotSimple = -2;
-
-    static double toMillimetres(double pixels) { return pixels / kReferencePixelsPerMm + 2 * kPaddingY; }
-
     // Summed advances well inside the line: no breaking can happen, so the
-    // text is one line of the font's own height. Near the edge, or with any
-    // letter outside the font, the full layout decides.
+    // text is one line of lineHeight(). Near the edge, or with any letter
+    // outside the font, the full layout decides.
     bool fitsOnOneLine(const QString& text)
     {
         if (oneLine_ < 0 || text.size() > 200)
@@ -198,6 +188,19 @@ private:
         return width <= width_ * 0.97;
     }
 
+    // Reference pixels; negative when the font's lines are not of one height.
+    double lineHeight() const { return oneLine_; }
+
+private:
+    static constexpr int kMostRemembered = 20000;
+    // Letters the fast measure knows: Latin, Turkish included. Anything else
+    // (marks, other scripts, fallback fonts) is laid out in full.
+    static constexpr char16_t kLastSimple = 0x024F;
+    static constexpr float kUnknown = -1;
+    static constexpr float kNotSimple = -2;
+
+    static double toMillimetres(double pixels) { return pixels / kReferencePixelsPerMm + 2 * kPaddingY; }
+
     QFont font_;
     QFontMetricsF metrics_;
     QTextOption option_;
@@ -205,6 +208,96 @@ private:
     double oneLine_ = -1;
     std::array<float, kLastSimple + 1> advances_;
     QHash<QString, double> heights_;
+};
+
+// How a memo of a band that keeps its height prints a text. A text that shows
+// whole in the memo's own font prints as designed; one that would be cut at
+// the frame prints in the largest smaller font that shows it whole inside the
+// padding, wrapped where the memo wraps. The box never grows, so neighbouring
+// memos keep their room. Each text is decided once: these bands print the
+// same texts on every page.
+class BoxFit {
+public:
+    struct Fit {
+        double fontSize = 0;
+        bool whole = false;  // shows whole in the box: drawing needs no clip
+    };
+
+    BoxFit(const PlacedText& design, std::shared_ptr<Measurer> measurer)
+        : design_(design), measurer_(std::move(measurer)), option_(textOptionOf(design)),
+          width_(qMax(1.0, (design.box.width() - 2 * kPaddingX) * kReferencePixelsPerMm)),
+          height_((design.box.height() - 2 * kPaddingY) * kReferencePixelsPerMm),
+          // Drawing is clipped at the frame, not at the padding: a line that
+          // runs into the padding on the side it grows to shows whole already.
+          designSlack_(kPaddingX * kReferencePixelsPerMm * ((design.alignment & Qt::AlignHCenter) ? 2 : 1))
+    {
+    }
+
+    Fit of(const QString& text)
+    {
+        const Fit asDesigned{design_.fontSize, true};
+        if (text.isEmpty())
+            return asDesigned;
+        // Most texts are short: their one line fits at a glance.
+        if (measurer_->fitsOnOneLine(text) && measurer_->lineHeight() <= height_)
+            return asDesigned;
+        const auto found = fits_.constFind(text);
+        if (found != fits_.cend())
+            return *found;
+        Fit fit{design_.fontSize, showsWhole(text, design_.fontSize, designSlack_)};
+        if (!fit.whole)
+            fit = largestWhole(text);
+        if (fits_.size() >= kMostRemembered)
+            fits_.clear();
+        return *fits_.insert(text, fit);
+    }
+
+private:
+    static constexpr int kMostRemembered = 4096;
+
+    // Font sizes go in whole pixels of the reference resolution, as fonts are made.
+    static double pointsOf(int pixels) { return pixels * 72.0 / kReferenceDpi; }
+
+    // Searches the pixel sizes below the memo's own; a text too long even for
+    // the smallest is printed in it and clipped.
+    Fit largestWhole(const QString& text) const
+    {
+        int fitting = 0;
+        int tooLarge = int(std::lround(design_.fontSize * kReferenceDpi / 72));
+        while (tooLarge - fitting > 1) {
+            const int middle = (fitting + tooLarge) / 2;
+            (showsWhole(text, pointsOf(middle), 0) ? fitting : tooLarge) = middle;
+        }
+        return fitting > 0 ? Fit{pointsOf(fitting), true} : Fit{pointsOf(1), false};
+    }
+
+    // Whether every line is at most `slack` wider than the room inside the
+    // padding and all lines together are no taller than it.
+    bool showsWhole(const QString& text, double fontSize, double slack) const
+    {
+        PlacedText sized = design_;
+        sized.fontSize = fontSize;
+        QTextLayout layout(text, fontOf(sized));
+        layout.setTextOption(option_);
+        double height = 0;
+        bool whole = true;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); whole && line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width_);
+            height += line.height();
+            whole = line.naturalTextWidth() <= width_ + slack && height <= height_;
+        }
+        layout.endLayout();
+        return whole;
+    }
+
+    PlacedText design_;
+    std::shared_ptr<Measurer> measurer_;
+    QTextOption option_;
+    double width_;
+    double height_;
+    double designSlack_;
+    QHash<QString, Fit> fits_;
 };
 
 // A memo's text compiled once: literal pieces and the values it names.
@@ -219,6 +312,7 @@ struct Memo {
     PlacedText design;
     QList<TextPart> parts;
     std::shared_ptr<Measurer> measurer;
+    std::shared_ptr<BoxFit> boxFit;  // in bands that keep their height
 };
 
 struct Band {
@@ -354,6 +448,8 @@ struct Pagination::Impl {
             if (!measurer)
                 measurer = std::make_shared<Measurer>(memo.design);
             memo.measurer = measurer;
+            if (!band.stretch)
+                memo.boxFit = std::make_shared<BoxFit>(memo.design, measurer);
             band.memos.push_back(std::move(memo));
         });
         bands.push_back(std::move(band));
@@ -686,6 +782,11 @@ struct Pagination::Impl {
             text.text = values[m];
             if (pieces)
                 cutToPiece(text, *pieces, m, placement.piece);
+            if (const auto& boxFit = band.memos[m].boxFit) {
+                const BoxFit::Fit fit = boxFit->of(text.text);
+                text.fontSize = fit.fontSize;
+                text.fits = fit.whole;
+            }
             if (height > band.height &&
                 (qAbs(text.box.bottom() - band.height) < 0.01 || text.wordWrap || pieces))
                 text.box.setBottom(bandHeight);

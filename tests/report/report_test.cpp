@@ -176,7 +176,8 @@ TEST_F(RunnerLayout, PrintsOneLinePerRowWithHeadersFootersAndTotals)
 TEST_F(RunnerLayout, LongStatementsRunOverPagesWithHeadersOnEachAndTotalsOnceAtTheEnd)
 {
     addRows(120);
-    const report_layout::Document document = report_runner::prepare(save(boundTemplate(folder())));
+    const Report report = boundTemplate(folder());
+    const report_layout::Document document = report_runner::prepare(save(report));
     ASSERT_GE(document.pages.size(), 4);
     EXPECT_EQ(document.textsOf("Memo1").size(), 120);
     EXPECT_EQ(document.textsOf("VadeBaslik").size(), document.pages.size());
@@ -184,9 +185,13 @@ TEST_F(RunnerLayout, LongStatementsRunOverPagesWithHeadersOnEachAndTotalsOnceAtT
     EXPECT_EQ(document.textsOf("Memo18").size(), 1);
     const QString total = QString::number(document.pages.size());
     EXPECT_EQ(document.textsOf("SayfaNo").last(), "Sayfa " + total + " / " + total);
-    for (const report_layout::Page& page : document.pages)
-        for (const report_layout::PlacedText& text : page.texts)
+    for (const report_layout::Page& page : document.pages) {
+        for (const report_layout::PlacedText& text : page.texts) {
             ASSERT_LE(text.box.bottom(), 210 - 10 + 1e-6) << text.source.toStdString();
+            // Ordinary values print in their memo's own font.
+            ASSERT_EQ(text.fontSize, report.findObject(text.source)->number("Font.Size")) << text.source.toStdString();
+        }
+    }
 }
 
 TEST_F(RunnerLayout, DataThatCannotBeReadGivesATurkishMessage)
@@ -250,6 +255,35 @@ TEST_F(RunnerLayout, TheRunnerWritesAPdfOrExplainsWhyNot)
 
 namespace {
 
+// A placed text's lines as the renderers lay them out, in reference pixels:
+// the widest, their height together, and the room inside the box's padding.
+struct Extent {
+    double widest = 0;
+    double height = 0;
+    double width = 0;
+    double room = 0;
+    int lines = 0;
+};
+
+Extent extentOf(const report_layout::PlacedText& text)
+{
+    using namespace report_layout;
+    Extent extent;
+    extent.width = (text.box.width() - 2 * kPaddingX) * kReferencePixelsPerMm;
+    extent.room = (text.box.height() - 2 * kPaddingY) * kReferencePixelsPerMm;
+    QTextLayout layout(text.text, fontOf(text));
+    layout.setTextOption(textOptionOf(text));
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(extent.width);
+        extent.widest = qMax(extent.widest, line.naturalTextWidth());
+        extent.height += line.height();
+        ++extent.lines;
+    }
+    layout.endLayout();
+    return extent;
+}
+
 // Every placed text that the renderers would not show whole: a line wider
 // than its box, lines taller than their box, or a box past the page's margin.
 QStringList cutTexts(const report_layout::Document& document, double bottomMargin)
@@ -264,26 +298,27 @@ QStringList cutTexts(const report_layout::Document& document, double bottomMargi
                 cut << where + " below the margin";
             if (text.text.isEmpty())
                 continue;
-            QTextLayout layout(text.text, fontOf(text));
-            layout.setTextOption(textOptionOf(text));
-            const double width = (text.box.width() - 2 * kPaddingX) * kReferencePixelsPerMm;
+            const Extent extent = extentOf(text);
             // Drawing is clipped at the frame: a line may run into the padding on the side it grows to.
             const double padding = kPaddingX * kReferencePixelsPerMm;
-            const double visible = width + ((text.alignment & Qt::AlignHCenter) ? 2 * padding : padding);
-            double height = 0;
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(width);
-                if (line.naturalTextWidth() > visible + 0.5)
-                    cut << where + " cut at the side";
-                height += line.height();
-            }
-            layout.endLayout();
-            if (height > (text.box.height() - 2 * kPaddingY) * kReferencePixelsPerMm + 0.5)
+            const double visible = extent.width + ((text.alignment & Qt::AlignHCenter) ? 2 * padding : padding);
+            if (extent.widest > visible + 0.5)
+                cut << where + " cut at the side";
+            if (extent.height > extent.room + 0.5)
                 cut << where + " cut at the bottom";
         }
     }
     return cut;
+}
+
+// The text a memo printed on the first page that has it.
+report_layout::PlacedText placedText(const report_layout::Document& document, const QString& memo)
+{
+    for (const report_layout::Page& page : document.pages)
+        for (const report_layout::PlacedText& text : page.texts)
+            if (text.source == memo)
+                return text;
+    return {};
 }
 
 }  // namespace
@@ -317,6 +352,62 @@ TEST_F(RunnerLayout, NothingIsCutLongTextsWrapAndRunOverPages)
     // The word wider than its column is broken, and all of it is printed.
     const QString branch = document.textsOf("Memo22").at(10);
     EXPECT_EQ(branch, "MERKEZEFENDİMERKEZEFENDİ");
+}
+
+TEST_F(RunnerLayout, TextsTooLongForBandsThatKeepTheirHeightShowWholeInTheirBoxes)
+{
+    // Bank names have no length limit, and totals grow with the register.
+    const QString longBank = QString("TÜRKİYE KALKINMA VE YATIRIM BANKASI ANONİM ŞİRKETİ ").repeated(4).left(200);
+    const QString hugeTotal = "99.999.999.999.999.999.999,99";
+    enum Size { AsDesigned, Smaller };
+    const struct {
+        const char* label;
+        const char* memo;
+        QString text;
+        Size size;
+        bool wordWrap = false;
+        double height = 0;  // 0: as designed
+    } cases[] = {
+        {"an ordinary bank", "Memo38", "TÜMÜNÜ GÖSTER", AsDesigned},
+        {"an ordinary listed total", "Memo39", "12.507,50 TL", AsDesigned},
+        {"a bank name of 200 letters", "Memo38", longBank, Smaller},
+        {"a listed total of 22 digits", "Memo39", hugeTotal + " TL", Smaller},
+        {"a ticked total of 22 digits", "Memo8", hugeTotal, Smaller},
+        {"a page footer", "AltBilgi", QString("DORAVIST ÇEK TAKİP ").repeated(10), Smaller},
+        {"a long name in a wrapping memo with room for its lines", "Memo38", longBank.left(100), AsDesigned, true, 11},
+        {"a long name in a wrapping memo without room", "Memo38", longBank, Smaller, true},
+    };
+    addRows(3);
+    for (const auto& c : cases) {
+        Report report = boundTemplate(folder());
+        ReportObject& memo = *report.findObject(c.memo);
+        memo.setProperty("Text", c.text);
+        if (c.wordWrap)
+            memo.setProperty("WordWrap", "True");
+        if (c.height > 0)
+            memo.setProperty("Height", QString::number(c.height));
+        const report_layout::Document document = report_runner::prepare(save(report));
+
+        EXPECT_EQ(cutTexts(document, 10), QStringList{}) << c.label;
+        EXPECT_EQ(document.textsOf(c.memo), QStringList{c.text}) << c.label;
+        const report_layout::PlacedText placed = placedText(document, c.memo);
+        // The box stays where it was designed: neighbours are not run into.
+        EXPECT_EQ(placed.box.size(), QSizeF(memo.number("Width"), memo.number("Height"))) << c.label;
+        const Extent extent = extentOf(placed);
+        EXPECT_LE(extent.widest, extent.width + 0.5) << c.label;
+        if (c.size == AsDesigned) {
+            EXPECT_EQ(placed.fontSize, memo.number("Font.Size")) << c.label;
+            EXPECT_EQ(extent.lines > 1, c.wordWrap) << c.label;
+        } else {
+            EXPECT_LT(placed.fontSize, memo.number("Font.Size")) << c.label;
+            // Wrapped where the memo wraps; else made no smaller than it must
+            // be: its one line nearly fills the box.
+            if (c.wordWrap)
+                EXPECT_GT(extent.lines, 1) << c.label;
+            else
+                EXPECT_GT(extent.widest, 0.9 * extent.width) << c.label;
+        }
+    }
 }
 
 TEST_F(RunnerLayout, ThePreviewShowsTheFirstPageAtOnceAndLaysOutTheRestWithProgress)
