@@ -29,7 +29,7 @@ struct PlacedText {
     QRectF box;
     QString text;
     QString fontName;
-    double fontSize = 9;   // points
+    double fontSize = 9;   // points; below the memo's own where that keeps a text whole in a box that cannot grow
     bool bold = false;
     bool italic = false;
     QColor color = Qt::black;
