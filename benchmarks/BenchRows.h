@@ -5,7 +5,7 @@
 #include <QVariantList>
 #include <functional>
 
-#include "access/Connection.h"
+#include "foundation/core/access/Connection.h"
 
 // Test data for the benchmarks: many rows written in one transaction.
 inline void fillRows(Connection& connection, int count, const QString& statement,

@@ -21,10 +21,10 @@
 #include <sqlite3.h>
 #include <stdexcept>
 
-#include "BenchRows.h"
-#include "access/Connection.h"
-#include "files/DeliveredDatabases.h"
-#include "formats/Conversions.h"
+#include "benchmarks/BenchRows.h"
+#include "foundation/core/access/Connection.h"
+#include "foundation/core/files/DeliveredDatabases.h"
+#include "foundation/core/formats/Conversions.h"
 
 namespace cheque_register {
 

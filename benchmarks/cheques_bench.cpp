@@ -8,17 +8,17 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "BenchRows.h"
-#include "access/Connection.h"
-#include "cache/module_ana.h"
-#include "cheques/cek_aliyorum.h"
-#include "cheques/cek_listesine_sec.h"
-#include "files/DeliveredDatabases.h"
-#include "files/ProgramFolder.h"
-#include "formats/Conversions.h"
-#include "textbox/Text.h"
-#include "ui/Forms.h"
-#include "ui/ModalShow.h"
+#include "benchmarks/BenchRows.h"
+#include "foundation/core/access/Connection.h"
+#include "foundation/core/cache/module_ana.h"
+#include "register/cheques/cek_aliyorum.h"
+#include "register/cheques/cek_listesine_sec.h"
+#include "foundation/core/files/DeliveredDatabases.h"
+#include "foundation/core/files/ProgramFolder.h"
+#include "foundation/core/formats/Conversions.h"
+#include "foundation/textbox/Text.h"
+#include "foundation/ui/Forms.h"
+#include "definitions/ui/ModalShow.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "access/Connection.h"
-#include "bankalar.h"
-#include "BenchRows.h"
-#include "files/DeliveredDatabases.h"
-#include "files/ProgramFolder.h"
-#include "ui/Forms.h"
+#include "foundation/core/access/Connection.h"
+#include "definitions/bankalar.h"
+#include "benchmarks/BenchRows.h"
+#include "foundation/core/files/DeliveredDatabases.h"
+#include "foundation/core/files/ProgramFolder.h"
+#include "foundation/ui/Forms.h"
 
 namespace {
 

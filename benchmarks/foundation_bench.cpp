@@ -3,12 +3,12 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "BenchRows.h"
-#include "access/Connection.h"
-#include "cache/module_ana.h"
-#include "datalayer/database.h"
-#include "files/DeliveredDatabases.h"
-#include "files/ProgramFolder.h"
+#include "benchmarks/BenchRows.h"
+#include "foundation/core/access/Connection.h"
+#include "foundation/core/cache/module_ana.h"
+#include "foundation/core/datalayer/database.h"
+#include "foundation/core/files/DeliveredDatabases.h"
+#include "foundation/core/files/ProgramFolder.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The cheque list as users load and sort it: 100 000 rows of ten coloured columns.
-#include "listview/ListView.h"
-#include "sort/LVSirala.h"
-#include "sort/Module5.h"
+#include "foundation/listview/ListView.h"
+#include "foundation/listview/LVSirala.h"
+#include "foundation/listview/Module5.h"
 
 #include <QApplication>
 #include <QDate>

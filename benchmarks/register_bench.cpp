@@ -17,17 +17,17 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include "ChequeRegister.h"
-#include "bankalar.h"
-#include "bugunku_cekler.h"
-#include "cache/module_ana.h"
-#include "cek_ana.h"
-#include "core/ChequeList.h"
-#include "files/ProgramFolder.h"
-#include "listview/ListView.h"
-#include "ui/DateBox.h"
-#include "ui/Forms.h"
-#include "ui/MessageBox.h"
+#include "benchmarks/ChequeRegister.h"
+#include "definitions/bankalar.h"
+#include "register/bugunku_cekler.h"
+#include "foundation/core/cache/module_ana.h"
+#include "register/cek_ana.h"
+#include "register/core/ChequeList.h"
+#include "foundation/core/files/ProgramFolder.h"
+#include "foundation/listview/ListView.h"
+#include "foundation/ui/DateBox.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/MessageBox.h"
 
 namespace {
 

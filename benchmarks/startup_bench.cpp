@@ -9,8 +9,8 @@
 #include <QProcess>
 #include <benchmark/benchmark.h>
 
-#include "ChequeRegister.h"
-#include "files/DeliveredDatabases.h"
+#include "benchmarks/ChequeRegister.h"
+#include "foundation/core/files/DeliveredDatabases.h"
 
 namespace {
 

@@ -18,14 +18,14 @@
 #include <memory>
 #include <sys/resource.h>
 
-#include "PageRenderer.h"
-#include "Runner.h"
-#include "files/DeliveredDatabases.h"
-#include "files/ProgramFolder.h"
-#include "listview/ListView.h"
-#include "runner/PreviewWindow.h"
-#include "statement/Fr_raport_module.h"
-#include "statement/Statement.h"
+#include "report/PageRenderer.h"
+#include "report/Runner.h"
+#include "foundation/core/files/DeliveredDatabases.h"
+#include "foundation/core/files/ProgramFolder.h"
+#include "foundation/listview/ListView.h"
+#include "report/runner/PreviewWindow.h"
+#include "register/statement/Fr_raport_module.h"
+#include "register/statement/Statement.h"
 
 namespace {
 

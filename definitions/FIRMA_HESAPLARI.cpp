@@ -1,4 +1,4 @@
-#include "FIRMA_HESAPLARI.h"
+#include "definitions/FIRMA_HESAPLARI.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -6,15 +6,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Guarded.h"
-#include "core/Firms.h"
-#include "firms/Controls.h"
-#include "listview/ListView.h"
-#include "sort/Module5.h"
-#include "ui/Forms.h"
-#include "ui/MessageBox.h"
-#include "ui/WindowParts.h"
-#include "yeni_hesapTanimla.h"
+#include "definitions/Guarded.h"
+#include "definitions/core/Firms.h"
+#include "definitions/firms/Controls.h"
+#include "foundation/listview/ListView.h"
+#include "foundation/listview/Module5.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/MessageBox.h"
+#include "definitions/ui/WindowParts.h"
+#include "definitions/yeni_hesapTanimla.h"
+#include "foundation/ui/WindowButton.h"
 
 FIRMA_HESAPLARI::FIRMA_HESAPLARI(QWidget* parent) : QDialog(parent)
 {
@@ -46,10 +47,10 @@ void FIRMA_HESAPLARI::buildControls()
         ListView1->addColumn(header);
 
     QFrame* Picture2 = firm_controls::panel(QStringLiteral("Picture2"), this);
-    Button2 = window_parts::button(QStringLiteral("Button2"), QStringLiteral("YENİ HESAP TANIMLA"), Picture2);
-    Button1 = window_parts::button(QStringLiteral("Button1"), QStringLiteral("BİLGİ DEĞİŞTİR"), Picture2);
-    Button3 = window_parts::button(QStringLiteral("Button3"), QStringLiteral("HESABI SİL"), Picture2);
-    Button4 = window_parts::button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), Picture2);
+    Button2 = window_button::make(QStringLiteral("Button2"), QStringLiteral("YENİ HESAP TANIMLA"), Picture2);
+    Button1 = window_button::make(QStringLiteral("Button1"), QStringLiteral("BİLGİ DEĞİŞTİR"), Picture2);
+    Button3 = window_button::make(QStringLiteral("Button3"), QStringLiteral("HESABI SİL"), Picture2);
+    Button4 = window_button::make(QStringLiteral("Button4"), QStringLiteral("KAPAT"), Picture2);
     auto* buttons = new QHBoxLayout(Picture2);
     for (QPushButton* button : {Button2, Button1, Button3})
         buttons->addWidget(button);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "access/DataError.h"
-#include "ui/MessageBox.h"
+#include "foundation/core/access/DataError.h"
+#include "foundation/ui/MessageBox.h"
 
 // Runs a window's handler; a data error it meets is shown to the user and the
 // window stays usable.

@@ -1,4 +1,4 @@
-#include "bankalar.h"
+#include "definitions/bankalar.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -7,18 +7,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Guarded.h"
-#include "core/Banks.h"
-#include "listview/ListView.h"
-#include "pictures/BankLogo.h"
-#include "sort/Module5.h"
-#include "textbox/Text.h"
-#include "ui/Forms.h"
-#include "ui/ImageButton.h"
-#include "ui/ComboFill.h"
-#include "ui/MessageBox.h"
-#include "ui/ModalShow.h"
-#include "ui/WindowParts.h"
+#include "definitions/Guarded.h"
+#include "definitions/core/Banks.h"
+#include "foundation/listview/ListView.h"
+#include "foundation/ui/BankLogo.h"
+#include "foundation/listview/Module5.h"
+#include "foundation/textbox/Text.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/ImageButton.h"
+#include "definitions/ui/ComboFill.h"
+#include "foundation/ui/MessageBox.h"
+#include "definitions/ui/ModalShow.h"
+#include "definitions/ui/WindowParts.h"
+#include "foundation/ui/WindowButton.h"
 
 namespace {
 const QString kNoBankChosen = QStringLiteral("Banka Seçilmedi");
@@ -48,8 +49,8 @@ void bankalar::buildControls()
     Label2->setObjectName(QStringLiteral("Label2"));
     Text1 = nameBox(QStringLiteral("Text1"), Picture1);
     Label2->setBuddy(Text1);
-    Picture2 = picture(QStringLiteral("Picture2"), QPixmap::fromImage(banks::userBankLogo()), Picture1);
-    Button2 = button(QStringLiteral("Button2"), QStringLiteral("KAYDET"), Picture1);
+    Picture2 = picture(QStringLiteral("Picture2"), QPixmap::fromImage(bank_logo::userDefined()), Picture1);
+    Button2 = window_button::make(QStringLiteral("Button2"), QStringLiteral("KAYDET"), Picture1);
 
     auto* panel = new QVBoxLayout(Picture1);
     panel->addWidget(Label1);
@@ -73,14 +74,14 @@ void bankalar::buildControls()
     aicAlphaImage1->setFixedSize(bank_logo::kWidth, bank_logo::kHeight);
     aicAlphaImage1->setFocusPolicy(Qt::NoFocus);
 
-    Button3 = button(QStringLiteral("Button3"), QStringLiteral("SEÇİLİ BANKAYI SİL"), this);
+    Button3 = window_button::make(QStringLiteral("Button3"), QStringLiteral("SEÇİLİ BANKAYI SİL"), this);
 
     ListView1 = new ListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->addColumn(QStringLiteral("BANKA ADI"));
     ListView1->setMinimumWidth(260);
 
-    Button4 = button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
+    Button4 = window_button::make(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
 
     auto* left = new QVBoxLayout;
     left->addWidget(Picture1);

@@ -1,4 +1,4 @@
-#include "cek_durumlari.h"
+#include "definitions/cek_durumlari.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -8,20 +8,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Guarded.h"
-#include "cache/module_ana.h"
-#include "core/Statuses.h"
-#include "listview/ListView.h"
-#include "sort/Module5.h"
-#include "textbox/Text.h"
-#include "ui/MainListReload.h"
-#include "ui/ColourDialog.h"
-#include "ui/ComboFill.h"
-#include "ui/Forms.h"
-#include "ui/MessageBox.h"
-#include "ui/ModalShow.h"
-#include "ui/WindowParts.h"
-#include "ui/WindowsColor.h"
+#include "definitions/Guarded.h"
+#include "foundation/core/cache/module_ana.h"
+#include "definitions/core/Statuses.h"
+#include "foundation/listview/ListView.h"
+#include "foundation/listview/Module5.h"
+#include "foundation/textbox/Text.h"
+#include "foundation/ui/MainListReload.h"
+#include "definitions/ui/ColourDialog.h"
+#include "definitions/ui/ComboFill.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/MessageBox.h"
+#include "definitions/ui/ModalShow.h"
+#include "definitions/ui/WindowParts.h"
+#include "foundation/ui/WindowsColor.h"
+#include "foundation/ui/WindowButton.h"
 
 namespace {
 constexpr int kRightButton = 2;
@@ -70,7 +71,7 @@ void cek_durumlari::buildControls()
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setToolTip(QStringLiteral("Bu Çeltik İşaretlernirse Vadesi Gelen Bu Durumlu Çekler Hatırlatılır"));
 
-    Button2 = button(QStringLiteral("Button2"), QStringLiteral("KAYDET"), Picture1);
+    Button2 = window_button::make(QStringLiteral("Button2"), QStringLiteral("KAYDET"), Picture1);
 
     auto* colourLine = new QHBoxLayout;
     colourLine->addWidget(Label3);
@@ -90,7 +91,7 @@ void cek_durumlari::buildControls()
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Sunken);
 
-    Button3 = button(QStringLiteral("Button3"), QStringLiteral("SEÇİLİ DURUMU SİL"), this);
+    Button3 = window_button::make(QStringLiteral("Button3"), QStringLiteral("SEÇİLİ DURUMU SİL"), this);
 
     ListView1 = new ListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
@@ -105,7 +106,7 @@ void cek_durumlari::buildControls()
     for (QLabel* hint : {Label4, Label5})
         hint->setStyleSheet(QStringLiteral("color: #555555; font-style: italic;"));
 
-    Button4 = button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
+    Button4 = window_button::make(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
 
     auto* left = new QVBoxLayout;
     left->addWidget(Picture1);

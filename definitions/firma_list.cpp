@@ -1,20 +1,21 @@
-#include "firma_list.h"
+#include "definitions/firma_list.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "FIRMA_HESAPLARI.h"
-#include "Guarded.h"
-#include "core/Firms.h"
-#include "firms/Controls.h"
-#include "listview/ListView.h"
-#include "sort/Module5.h"
-#include "ui/Forms.h"
-#include "ui/MessageBox.h"
-#include "ui/WindowParts.h"
-#include "yenifirma_ekle.h"
+#include "definitions/FIRMA_HESAPLARI.h"
+#include "definitions/Guarded.h"
+#include "definitions/core/Firms.h"
+#include "definitions/firms/Controls.h"
+#include "foundation/listview/ListView.h"
+#include "foundation/listview/Module5.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/MessageBox.h"
+#include "definitions/ui/WindowParts.h"
+#include "definitions/yenifirma_ekle.h"
+#include "foundation/ui/WindowButton.h"
 
 firma_list::firma_list(QWidget* parent) : QDialog(parent)
 {
@@ -33,11 +34,11 @@ void firma_list::buildControls()
     setWindowTitle(QStringLiteral("FİRMA LİSTESİ"));
 
     QFrame* Picture1 = firm_controls::panel(QStringLiteral("Picture1"), this);
-    Button2 = window_parts::button(QStringLiteral("Button2"), QStringLiteral("YENİ FİRMA EKLE"), Picture1);
-    Button1 = window_parts::button(QStringLiteral("Button1"), QStringLiteral("BİLGİ DEĞİŞTİR"), Picture1);
-    Button3 = window_parts::button(QStringLiteral("Button3"), QStringLiteral("FİRMAYI SİL"), Picture1);
-    Button5 = window_parts::button(QStringLiteral("Button5"), QStringLiteral("FİRMAYA AİT HESAPLAR"), Picture1);
-    Button4 = window_parts::button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), Picture1);
+    Button2 = window_button::make(QStringLiteral("Button2"), QStringLiteral("YENİ FİRMA EKLE"), Picture1);
+    Button1 = window_button::make(QStringLiteral("Button1"), QStringLiteral("BİLGİ DEĞİŞTİR"), Picture1);
+    Button3 = window_button::make(QStringLiteral("Button3"), QStringLiteral("FİRMAYI SİL"), Picture1);
+    Button5 = window_button::make(QStringLiteral("Button5"), QStringLiteral("FİRMAYA AİT HESAPLAR"), Picture1);
+    Button4 = window_button::make(QStringLiteral("Button4"), QStringLiteral("KAPAT"), Picture1);
     auto* buttons = new QVBoxLayout(Picture1);
     for (QPushButton* button : {Button2, Button1, Button3, Button5})
         buttons->addWidget(button);

@@ -1,4 +1,4 @@
-#include "guvenlikgecidi.h"
+#include "definitions/guvenlikgecidi.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,15 +7,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Guarded.h"
-#include "cache/module_ana.h"
-#include "core/Users.h"
-#include "security/ProcessIsle.h"
-#include "ui/Decorations.h"
-#include "ui/Forms.h"
-#include "ui/MessageBox.h"
-#include "ui/ModalShow.h"
-#include "ui/WindowParts.h"
+#include "definitions/Guarded.h"
+#include "foundation/core/cache/module_ana.h"
+#include "definitions/core/Users.h"
+#include "foundation/core/security/ProcessIsle.h"
+#include "definitions/ui/Decorations.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/MessageBox.h"
+#include "definitions/ui/ModalShow.h"
+#include "definitions/ui/WindowParts.h"
+#include "foundation/ui/WindowButton.h"
 
 namespace {
 constexpr int kConfirmed = 1;
@@ -53,9 +54,9 @@ void guvenlikgecidi::buildControls()
     Label2->setBuddy(Text1);
 
     // Enter in the password box confirms; Escape closes the window like KAPAT.
-    Button3 = button(QStringLiteral("Button3"), QStringLiteral("ONAYLA"), this);
+    Button3 = window_button::make(QStringLiteral("Button3"), QStringLiteral("ONAYLA"), this);
     Button3->setDefault(true);
-    Button4 = button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
+    Button4 = window_button::make(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
 
     auto* fields = new QGridLayout;
     fields->addWidget(Label3, 0, 0, 1, 2);

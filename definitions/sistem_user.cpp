@@ -1,23 +1,24 @@
-#include "sistem_user.h"
+#include "definitions/sistem_user.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Guarded.h"
-#include "cache/module_ana.h"
-#include "core/Users.h"
-#include "guvenlikgecidi.h"
-#include "listview/ListView.h"
-#include "sort/Module5.h"
-#include "ui/ComboFill.h"
-#include "ui/Decorations.h"
-#include "ui/Forms.h"
-#include "ui/MessageBox.h"
-#include "ui/ModalShow.h"
-#include "ui/WindowParts.h"
-#include "yeni_user.h"
+#include "definitions/Guarded.h"
+#include "foundation/core/cache/module_ana.h"
+#include "definitions/core/Users.h"
+#include "definitions/guvenlikgecidi.h"
+#include "foundation/listview/ListView.h"
+#include "foundation/listview/Module5.h"
+#include "definitions/ui/ComboFill.h"
+#include "definitions/ui/Decorations.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/MessageBox.h"
+#include "definitions/ui/ModalShow.h"
+#include "definitions/ui/WindowParts.h"
+#include "definitions/yeni_user.h"
+#include "foundation/ui/WindowButton.h"
 
 sistem_user::sistem_user(QWidget* parent) : QDialog(parent)
 {
@@ -42,10 +43,10 @@ void sistem_user::buildControls()
     ListView1->addColumn(QStringLiteral("YETKİLİ ADI"));
     ListView1->setMinimumSize(260, 240);
 
-    Button1 = button(QStringLiteral("Button1"), QStringLiteral("BİLGİ DEĞİŞTİR"), this);
-    Button2 = button(QStringLiteral("Button2"), QStringLiteral("YENİ YETKİLİ EKLE"), this);
-    Button3 = button(QStringLiteral("Button3"), QStringLiteral("YETKİLİYİ SİL"), this);
-    Button4 = button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
+    Button1 = window_button::make(QStringLiteral("Button1"), QStringLiteral("BİLGİ DEĞİŞTİR"), this);
+    Button2 = window_button::make(QStringLiteral("Button2"), QStringLiteral("YENİ YETKİLİ EKLE"), this);
+    Button3 = window_button::make(QStringLiteral("Button3"), QStringLiteral("YETKİLİYİ SİL"), this);
+    Button4 = window_button::make(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(Picture1, 0, Qt::AlignHCenter);

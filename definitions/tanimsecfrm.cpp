@@ -1,14 +1,15 @@
-#include "tanimsecfrm.h"
+#include "definitions/tanimsecfrm.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Guarded.h"
-#include "bankalar.h"
-#include "cek_durumlari.h"
-#include "sistem_user.h"
-#include "ui/Forms.h"
-#include "ui/WindowParts.h"
+#include "definitions/Guarded.h"
+#include "definitions/bankalar.h"
+#include "definitions/cek_durumlari.h"
+#include "definitions/sistem_user.h"
+#include "foundation/ui/Forms.h"
+#include "definitions/ui/WindowParts.h"
+#include "foundation/ui/WindowButton.h"
 
 tanimsecfrm::tanimsecfrm(QWidget* parent) : QDialog(parent)
 {
@@ -30,7 +31,7 @@ tanimsecfrm::tanimsecfrm(QWidget* parent) : QDialog(parent)
 
 QPushButton* tanimsecfrm::addButton(const QString& name, const QString& caption)
 {
-    QPushButton* button = window_parts::button(name, caption, this);
+    QPushButton* button = window_button::make(name, caption, this);
     button->setMinimumSize(220, 44);
     layout()->addWidget(button);
     return button;

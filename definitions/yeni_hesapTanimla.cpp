@@ -1,4 +1,4 @@
-#include "yeni_hesapTanimla.h"
+#include "definitions/yeni_hesapTanimla.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,16 +8,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "FIRMA_HESAPLARI.h"
-#include "Guarded.h"
-#include "bankalar.h"
-#include "cache/BranchLearning.h"
-#include "core/Firms.h"
-#include "firms/Controls.h"
-#include "textbox/Text.h"
-#include "ui/BranchCompletion.h"
-#include "ui/Forms.h"
-#include "ui/MessageBox.h"
+#include "definitions/FIRMA_HESAPLARI.h"
+#include "definitions/Guarded.h"
+#include "definitions/bankalar.h"
+#include "foundation/core/cache/BranchLearning.h"
+#include "definitions/core/Firms.h"
+#include "definitions/firms/Controls.h"
+#include "foundation/textbox/Text.h"
+#include "foundation/ui/BranchCompletion.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/MessageBox.h"
 
 yeni_hesapTanimla::yeni_hesapTanimla(QWidget* parent) : QDialog(parent)
 {

@@ -1,4 +1,4 @@
-#include "yeni_user.h"
+#include "definitions/yeni_user.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -7,17 +7,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Guarded.h"
-#include "cache/module_ana.h"
-#include "core/Users.h"
-#include "sistem_user.h"
-#include "textbox/Text.h"
-#include "ui/MainListReload.h"
-#include "ui/Decorations.h"
-#include "ui/Forms.h"
-#include "ui/MessageBox.h"
-#include "ui/ModalShow.h"
-#include "ui/WindowParts.h"
+#include "definitions/Guarded.h"
+#include "foundation/core/cache/module_ana.h"
+#include "definitions/core/Users.h"
+#include "definitions/sistem_user.h"
+#include "foundation/textbox/Text.h"
+#include "foundation/ui/MainListReload.h"
+#include "definitions/ui/Decorations.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/MessageBox.h"
+#include "definitions/ui/ModalShow.h"
+#include "definitions/ui/WindowParts.h"
+#include "foundation/ui/WindowButton.h"
 
 yeni_user::yeni_user(QWidget* parent) : QDialog(parent)
 {
@@ -50,8 +51,8 @@ void yeni_user::buildControls()
     Text2 = passwordBox(QStringLiteral("Text2"), this);
     Label3->setBuddy(Text2);
 
-    Button2 = button(QStringLiteral("Button2"), QStringLiteral("KAYDET"), this);
-    Button4 = button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
+    Button2 = window_button::make(QStringLiteral("Button2"), QStringLiteral("KAYDET"), this);
+    Button4 = window_button::make(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
 
     auto* fields = new QGridLayout;
     fields->addWidget(Label1, 0, 0);

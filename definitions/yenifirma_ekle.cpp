@@ -1,4 +1,4 @@
-#include "yenifirma_ekle.h"
+#include "definitions/yenifirma_ekle.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Guarded.h"
-#include "core/Firms.h"
-#include "firma_list.h"
-#include "firms/Controls.h"
-#include "textbox/Text.h"
-#include "ui/Forms.h"
-#include "ui/MessageBox.h"
+#include "definitions/Guarded.h"
+#include "definitions/core/Firms.h"
+#include "definitions/firma_list.h"
+#include "definitions/firms/Controls.h"
+#include "foundation/textbox/Text.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/MessageBox.h"
 
 yenifirma_ekle::yenifirma_ekle(QWidget* parent) : QDialog(parent)
 {

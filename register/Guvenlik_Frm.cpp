@@ -1,4 +1,4 @@
-#include "Guvenlik_Frm.h"
+#include "register/Guvenlik_Frm.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -6,14 +6,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "cek_ana.h"
-#include "core/LoginData.h"
-#include "core/ProgramEnd.h"
-#include "Guarded.h"
-#include "ui/Controls.h"
-#include "ui/Forms.h"
-#include "ui/MessageBox.h"
-#include "ui/Twips.h"
+#include "register/cek_ana.h"
+#include "register/core/LoginData.h"
+#include "register/core/ProgramEnd.h"
+#include "definitions/Guarded.h"
+#include "register/ui/Controls.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/MessageBox.h"
+#include "foundation/ui/Twips.h"
 
 namespace {
 

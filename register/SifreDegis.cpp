@@ -1,4 +1,4 @@
-#include "SifreDegis.h"
+#include "register/SifreDegis.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -6,13 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "Guvenlik_Frm.h"
-#include "Guarded.h"
-#include "ui/Controls.h"
-#include "ui/Forms.h"
-#include "ui/MessageBox.h"
-#include "ui/Pictures.h"
-#include "ui/Twips.h"
+#include "register/Guvenlik_Frm.h"
+#include "definitions/Guarded.h"
+#include "register/ui/Controls.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/MessageBox.h"
+#include "register/ui/Pictures.h"
+#include "foundation/ui/Twips.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "Startup.h"
+#include "register/Startup.h"
 
-#include "Guvenlik_Frm.h"
-#include "access/DataError.h"
-#include "bankalar.h"
-#include "bugunku_cekler.h"
-#include "cek_ana.h"
-#include "ui/Forms.h"
-#include "ui/MessageBox.h"
-#include "ui/TurkishLanguage.h"
+#include "register/Guvenlik_Frm.h"
+#include "foundation/core/access/DataError.h"
+#include "definitions/bankalar.h"
+#include "register/bugunku_cekler.h"
+#include "register/cek_ana.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/MessageBox.h"
+#include "foundation/ui/TurkishLanguage.h"
 
 namespace startup {
 

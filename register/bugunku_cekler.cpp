@@ -1,19 +1,19 @@
-#include "bugunku_cekler.h"
+#include "register/bugunku_cekler.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/ChequeList.h"
-#include "Guarded.h"
-#include "listview/ListView.h"
-#include "ui/ChequeRows.h"
-#include "ui/Controls.h"
-#include "ui/Forms.h"
-#include "ui/ImageButton.h"
-#include "ui/Pictures.h"
-#include "ui/Twips.h"
+#include "register/core/ChequeList.h"
+#include "definitions/Guarded.h"
+#include "foundation/listview/ListView.h"
+#include "register/ui/ChequeRows.h"
+#include "register/ui/Controls.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/ImageButton.h"
+#include "register/ui/Pictures.h"
+#include "foundation/ui/Twips.h"
 
 bugunku_cekler::bugunku_cekler(QWidget* parent) : QDialog(parent)
 {

@@ -1,5 +1,5 @@
-#include "Startup.h"
-#include "ui/GuardedApplication.h"
+#include "register/Startup.h"
+#include "foundation/ui/GuardedApplication.h"
 
 int main(int argc, char** argv)
 {

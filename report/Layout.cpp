@@ -1,4 +1,4 @@
-#include "Layout.h"
+#include "report/Layout.h"
 
 #include <QDate>
 #include <QFontMetricsF>
@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "Report.h"
-#include "ReportData.h"
+#include "report/Report.h"
+#include "report/ReportData.h"
 
 namespace report_layout {
 

@@ -1,4 +1,4 @@
-#include "PageRenderer.h"
+#include "report/PageRenderer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +12,7 @@
 #include <map>
 #include <vector>
 
-#include "ReportError.h"
+#include "report/ReportError.h"
 
 namespace page_renderer {
 

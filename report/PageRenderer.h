@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "Layout.h"
+#include "report/Layout.h"
 
 class QPainter;
 class QPrinter;

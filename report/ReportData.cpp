@@ -1,12 +1,12 @@
-#include "ReportData.h"
+#include "report/ReportData.h"
 
 #include <QRegularExpression>
 #include <sqlite3.h>
 
-#include "Report.h"
-#include "access/Connection.h"
-#include "access/DataError.h"
-#include "access/SqliteError.h"
+#include "report/Report.h"
+#include "foundation/core/access/Connection.h"
+#include "foundation/core/access/DataError.h"
+#include "foundation/core/access/SqliteError.h"
 
 namespace report_data {
 

@@ -1,4 +1,4 @@
-#include "ReportObject.h"
+#include "report/ReportObject.h"
 
 ReportObject::ReportObject(QString className, QString name) : className_(std::move(className)), name_(std::move(name))
 {

@@ -1,7 +1,7 @@
-#include "Runner.h"
+#include "report/Runner.h"
 
-#include "Report.h"
-#include "ReportData.h"
+#include "report/Report.h"
+#include "report/ReportData.h"
 
 namespace report_runner {
 

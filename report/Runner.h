@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "Layout.h"
+#include "report/Layout.h"
 
 // What the report runner does before it shows anything: read the saved report,
 // open its data and lay out its pages.

@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "files/ProgramFolder.h"
-#include "ui/MessageBox.h"
+#include "foundation/core/files/ProgramFolder.h"
+#include "foundation/ui/MessageBox.h"
 
 namespace {
 

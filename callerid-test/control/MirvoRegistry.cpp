@@ -1,7 +1,7 @@
-#include "control/MirvoRegistry.h"
+#include "callerid-test/control/MirvoRegistry.h"
 
-#include "control/SimulatedMirvo.h"
-#include "control/SimulatorProtocol.h"
+#include "callerid-test/control/SimulatedMirvo.h"
+#include "callerid-test/control/SimulatorProtocol.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/Mirvo.h"
+#include "callerid-test/control/Mirvo.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "control/SimulatedMirvo.h"
+#include "callerid-test/control/SimulatedMirvo.h"
 
-#include "control/SimulatorProtocol.h"
+#include "callerid-test/control/SimulatorProtocol.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

@@ -1,6 +1,6 @@
-#include "control/SimulatorProtocol.h"
+#include "callerid-test/control/SimulatorProtocol.h"
 
-#include "control/Mirvo.h"
+#include "callerid-test/control/Mirvo.h"
 
 #include <QDir>
 #include <QJsonArray>

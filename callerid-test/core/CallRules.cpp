@@ -1,6 +1,6 @@
-#include "core/CallRules.h"
+#include "callerid-test/core/CallRules.h"
 
-#include "core/TestError.h"
+#include "callerid-test/core/TestError.h"
 
 #include <QLocale>
 #include <QRegularExpression>

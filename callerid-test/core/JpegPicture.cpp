@@ -1,6 +1,6 @@
-#include "core/JpegPicture.h"
+#include "callerid-test/core/JpegPicture.h"
 
-#include "core/TestError.h"
+#include "callerid-test/core/TestError.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "core/TestSettings.h"
+#include "callerid-test/core/TestSettings.h"
 
-#include "control/SimulatedMirvo.h"
+#include "callerid-test/control/SimulatedMirvo.h"
 
 namespace test_settings {
 

@@ -5,14 +5,14 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "core/TestSettings.h"
-#include "windows/TestApplication.h"
-#include "windows/Unit1.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
-#include "windows/Unit5.h"
-#include "windows/Unit6.h"
+#include "callerid-test/core/TestSettings.h"
+#include "callerid-test/windows/TestApplication.h"
+#include "callerid-test/windows/Unit1.h"
+#include "callerid-test/windows/Unit2.h"
+#include "callerid-test/windows/Unit3.h"
+#include "callerid-test/windows/Unit4.h"
+#include "callerid-test/windows/Unit5.h"
+#include "callerid-test/windows/Unit6.h"
 
 int main(int argc, char** argv)
 {

@@ -9,7 +9,7 @@
 //   mirvo-sim status                 what the device holds
 //
 // --socket PATH (or $MIRVO_SOCKET) names the device's socket.
-#include "control/SimulatorProtocol.h"
+#include "callerid-test/control/SimulatorProtocol.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "windows/ApplicationEvents.h"
+#include "callerid-test/windows/ApplicationEvents.h"
 
 namespace {
 ApplicationEvents* currentHook = nullptr;

@@ -1,4 +1,4 @@
-#include "windows/Balloon.h"
+#include "callerid-test/windows/Balloon.h"
 
 #include <QGridLayout>
 #include <QLabel>

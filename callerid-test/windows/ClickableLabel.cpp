@@ -1,4 +1,4 @@
-#include "windows/ClickableLabel.h"
+#include "callerid-test/windows/ClickableLabel.h"
 
 #include <QMouseEvent>
 

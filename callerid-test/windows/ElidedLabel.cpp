@@ -1,4 +1,4 @@
-#include "windows/ElidedLabel.h"
+#include "callerid-test/windows/ElidedLabel.h"
 
 #include <QHelpEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "windows/GuidePictures.h"
+#include "callerid-test/windows/GuidePictures.h"
 
-#include "core/JpegPicture.h"
+#include "callerid-test/core/JpegPicture.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "windows/GuideWindow.h"
+#include "callerid-test/windows/GuideWindow.h"
 
-#include "windows/ClickableLabel.h"
+#include "callerid-test/windows/ClickableLabel.h"
 
 #include <QScreen>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/GuidePictures.h"
+#include "callerid-test/windows/GuidePictures.h"
 
 #include <QDialog>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "windows/TestApplication.h"
+#include "callerid-test/windows/TestApplication.h"
 
-#include "windows/ApplicationEvents.h"
+#include "callerid-test/windows/ApplicationEvents.h"
 
 bool TestApplication::notify(QObject* receiver, QEvent* event)
 {

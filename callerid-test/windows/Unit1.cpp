@@ -1,9 +1,9 @@
-#include "windows/Unit1.h"
+#include "callerid-test/windows/Unit1.h"
 
-#include "control/MirvoRegistry.h"
-#include "core/CallRules.h"
-#include "windows/ApplicationEvents.h"
-#include "windows/Balloon.h"
+#include "callerid-test/control/MirvoRegistry.h"
+#include "callerid-test/core/CallRules.h"
+#include "callerid-test/windows/ApplicationEvents.h"
+#include "callerid-test/windows/Balloon.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TestSettings.h"
+#include "callerid-test/core/TestSettings.h"
 
 #include <QWidget>
 #include <array>

@@ -1,13 +1,13 @@
 // The design of the main window: its controls, their names, texts and looks.
 // What the controls do is in Unit1.cpp.
-#include "windows/Unit1.h"
+#include "callerid-test/windows/Unit1.h"
 
-#include "core/CallRules.h"
-#include "windows/ApplicationEvents.h"
-#include "windows/Balloon.h"
-#include "windows/ClickableLabel.h"
-#include "windows/ElidedLabel.h"
-#include "windows/GuidePictures.h"
+#include "callerid-test/core/CallRules.h"
+#include "callerid-test/windows/ApplicationEvents.h"
+#include "callerid-test/windows/Balloon.h"
+#include "callerid-test/windows/ClickableLabel.h"
+#include "callerid-test/windows/ElidedLabel.h"
+#include "callerid-test/windows/GuidePictures.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "windows/Unit2.h"
+#include "callerid-test/windows/Unit2.h"
 
-#include "windows/ClickableLabel.h"
+#include "callerid-test/windows/ClickableLabel.h"
 
 TForm2::TForm2(QWidget* parent)
     : GuideWindow(parent, QStringLiteral("Form2"), QStringLiteral("2 Hatlı Cihaz Bağlantısı"))

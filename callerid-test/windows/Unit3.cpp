@@ -1,6 +1,6 @@
-#include "windows/Unit3.h"
+#include "callerid-test/windows/Unit3.h"
 
-#include "windows/ClickableLabel.h"
+#include "callerid-test/windows/ClickableLabel.h"
 
 TForm3::TForm3(QWidget* parent)
     : GuideWindow(parent, QStringLiteral("Form3"), QStringLiteral("4 hatlı Cihaz Bağlantısı"))

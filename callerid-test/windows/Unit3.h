@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/GuideWindow.h"
+#include "callerid-test/windows/GuideWindow.h"
 
 // How a four-line device is connected. Only a click on the picture closes it.
 class TForm3 : public GuideWindow {

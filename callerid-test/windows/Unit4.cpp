@@ -1,6 +1,6 @@
-#include "windows/Unit4.h"
+#include "callerid-test/windows/Unit4.h"
 
-#include "windows/ClickableLabel.h"
+#include "callerid-test/windows/ClickableLabel.h"
 
 TADSlbag::TADSlbag(QWidget* parent)
     : GuideWindow(parent, QStringLiteral("ADSlbag"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/GuideWindow.h"
+#include "callerid-test/windows/GuideWindow.h"
 
 // How the internet (ADSL) line is connected. Always opens at the same place
 // on the screen; a click on the picture closes it.

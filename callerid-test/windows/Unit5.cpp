@@ -1,6 +1,6 @@
-#include "windows/Unit5.h"
+#include "callerid-test/windows/Unit5.h"
 
-#include "windows/ClickableLabel.h"
+#include "callerid-test/windows/ClickableLabel.h"
 
 Tsplnedir::Tsplnedir(QWidget* parent)
     : GuideWindow(parent, QStringLiteral("splnedir"), QStringLiteral("ADSL splitter nedir ?"))

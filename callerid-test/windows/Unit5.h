@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/GuideWindow.h"
+#include "callerid-test/windows/GuideWindow.h"
 
 // What an ADSL splitter is. A click on the picture closes it.
 class Tsplnedir : public GuideWindow {

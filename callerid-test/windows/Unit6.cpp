@@ -1,6 +1,6 @@
-#include "windows/Unit6.h"
+#include "callerid-test/windows/Unit6.h"
 
-#include "windows/ClickableLabel.h"
+#include "callerid-test/windows/ClickableLabel.h"
 
 #include <QMouseEvent>
 

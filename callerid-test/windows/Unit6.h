@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/GuideWindow.h"
+#include "callerid-test/windows/GuideWindow.h"
 
 // How a single-line device is connected. A click anywhere in it closes it.
 class TForm6 : public GuideWindow {

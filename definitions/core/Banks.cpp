@@ -1,13 +1,12 @@
-#include "core/Banks.h"
+#include "definitions/core/Banks.h"
 
 #include <QDate>
 
-#include "core/Rows.h"
-#include "datalayer/database.h"
-#include "files/NameOrder.h"
-#include "files/ProgramFolder.h"
-#include "formats/Conversions.h"
-#include "pictures/BankLogo.h"
+#include "definitions/core/Rows.h"
+#include "foundation/core/datalayer/database.h"
+#include "foundation/core/files/NameOrder.h"
+#include "foundation/core/files/ProgramFolder.h"
+#include "foundation/core/formats/Conversions.h"
 
 namespace banks {
 
@@ -101,12 +100,6 @@ bool isValidName(const QString& typed)
 QString storedName(const QString& typed)
 {
     return database::TURKCE_BUYUK_HARF(withoutLeadingBlanks(typed));
-}
-
-QImage userBankLogo()
-{
-    static const QImage picture = bank_logo::draw(QStringLiteral("KİŞİSEL TANIMLI BANKA"));
-    return picture;
 }
 
 QString add(const QString& typed, const QImage& logo)

@@ -39,9 +39,6 @@ bool isValidName(const QString& typed);
 // The name as stored: leading blanks dropped (trailing ones kept), Turkish upper case.
 QString storedName(const QString& typed);
 
-// The picture every bank added by the user receives as its logo.
-QImage userBankLogo();
-
 // Adds a user bank under the typed name with `logo`; returns the new banka_id.
 // The row and its logo go in together: when the logo cannot be stored, the row
 // is taken out again and the failure passed on.

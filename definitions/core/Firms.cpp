@@ -1,12 +1,12 @@
-#include "core/Firms.h"
+#include "definitions/core/Firms.h"
 
-#include "access/Connection.h"
-#include "access/Recordset.h"
-#include "core/Banks.h"
-#include "core/Rows.h"
-#include "datalayer/database.h"
-#include "files/ConnectionStrings.h"
-#include "files/ProgramFolder.h"
+#include "foundation/core/access/Connection.h"
+#include "foundation/core/access/Recordset.h"
+#include "definitions/core/Banks.h"
+#include "definitions/core/Rows.h"
+#include "foundation/core/datalayer/database.h"
+#include "foundation/core/files/ConnectionStrings.h"
+#include "foundation/core/files/ProgramFolder.h"
 
 namespace firms {
 

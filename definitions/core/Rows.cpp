@@ -1,6 +1,6 @@
-#include "core/Rows.h"
+#include "definitions/core/Rows.h"
 
-#include "datalayer/database.h"
+#include "foundation/core/datalayer/database.h"
 
 namespace definition_rows {
 

@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "access/Rows.h"
-#include "files/ConnectionStrings.h"
+#include "foundation/core/access/Rows.h"
+#include "foundation/core/files/ConnectionStrings.h"
 
 // Reading and writing the rows of the definition tables, as every definitions
 // window does it: each read through its own connection, each write through

@@ -1,10 +1,10 @@
-#include "core/Statuses.h"
+#include "definitions/core/Statuses.h"
 
-#include "core/Banks.h"
-#include "core/Rows.h"
-#include "datalayer/database.h"
-#include "files/ProgramFolder.h"
-#include "ui/WindowsColor.h"
+#include "definitions/core/Banks.h"
+#include "definitions/core/Rows.h"
+#include "foundation/core/datalayer/database.h"
+#include "foundation/core/files/ProgramFolder.h"
+#include "foundation/core/formats/ColorValue.h"
 
 namespace statuses {
 

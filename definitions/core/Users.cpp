@@ -1,11 +1,11 @@
-#include "core/Users.h"
+#include "definitions/core/Users.h"
 
-#include "cache/module_ana.h"
-#include "core/Rows.h"
-#include "datalayer/database.h"
-#include "files/ProgramFolder.h"
-#include "files/Settings.h"
-#include "security/ProcessIsle.h"
+#include "foundation/core/cache/module_ana.h"
+#include "definitions/core/Rows.h"
+#include "foundation/core/datalayer/database.h"
+#include "foundation/core/files/ProgramFolder.h"
+#include "foundation/core/files/Settings.h"
+#include "foundation/core/security/ProcessIsle.h"
 
 namespace users {
 

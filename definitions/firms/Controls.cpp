@@ -1,12 +1,13 @@
-#include "firms/Controls.h"
+#include "definitions/firms/Controls.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
-#include "textbox/Text.h"
-#include "ui/WindowParts.h"
+#include "foundation/textbox/Text.h"
+#include "definitions/ui/WindowParts.h"
+#include "foundation/ui/WindowButton.h"
 
 namespace firm_controls {
 
@@ -22,8 +23,8 @@ QFrame* saveAndClosePanel(QWidget* parent, QPushButton*& Button2, QPushButton*& 
 {
     QFrame* Picture2 = panel(QStringLiteral("Picture2"), parent);
     Picture2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    Button2 = window_parts::button(QStringLiteral("Button2"), QStringLiteral("KAYDET"), Picture2);
-    Button4 = window_parts::button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), Picture2);
+    Button2 = window_button::make(QStringLiteral("Button2"), QStringLiteral("KAYDET"), Picture2);
+    Button4 = window_button::make(QStringLiteral("Button4"), QStringLiteral("KAPAT"), Picture2);
     auto* buttons = new QHBoxLayout(Picture2);
     buttons->addStretch();
     buttons->addWidget(Button2);

@@ -9,7 +9,7 @@ class QWidget;
 class Text;
 
 // The pieces the firm and account windows are built from, each with its name.
-// Their buttons are window_parts::button, as in every window.
+// Their buttons are window_button::make, as in every window.
 namespace firm_controls {
 
 // A framed panel (the windows' picture boxes that only hold other controls).

@@ -1,8 +1,8 @@
-#include "ui/ColourDialog.h"
+#include "definitions/ui/ColourDialog.h"
 
 #include <QColorDialog>
 
-#include "ui/WindowsColor.h"
+#include "foundation/ui/WindowsColor.h"
 
 namespace colour_dialog {
 

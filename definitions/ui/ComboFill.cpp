@@ -1,4 +1,4 @@
-#include "ui/ComboFill.h"
+#include "definitions/ui/ComboFill.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

@@ -1,4 +1,4 @@
-#include "ui/Decorations.h"
+#include "definitions/ui/Decorations.h"
 
 #include <QLinearGradient>
 #include <QPainter>

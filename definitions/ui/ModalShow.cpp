@@ -1,4 +1,4 @@
-#include "ui/ModalShow.h"
+#include "definitions/ui/ModalShow.h"
 
 #include <QPointer>
 

@@ -1,21 +1,12 @@
-#include "ui/WindowParts.h"
+#include "definitions/ui/WindowParts.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
-#include "textbox/Text.h"
-#include "ui/Decorations.h"
+#include "foundation/textbox/Text.h"
+#include "definitions/ui/Decorations.h"
 
 namespace window_parts {
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* made = new QPushButton(caption, parent);
-    made->setObjectName(name);
-    made->setAutoDefault(false);
-    return made;
-}
 
 QLabel* heading(const QString& name, const QString& text, QWidget* parent)
 {

@@ -5,17 +5,13 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 class Text;
 
-// The pieces the definition windows are built from, each with its name, and
-// the one button of every window of the program.
+// The pieces the definition windows are built from, each with its name. Their
+// buttons are the program's one button (foundation/ui/WindowButton.h).
 namespace window_parts {
 
-// A button that Enter never presses: Enter must not save, edit, delete, open or
-// close anything by surprise, wherever the focus is. Space and a click press it.
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent);
 // A panel heading, white on the windows' blue.
 QLabel* heading(const QString& name, const QString& text, QWidget* parent);
 // A picture that only decorates, at the pixmap's size.

@@ -1,6 +1,6 @@
-#include "listview/ListModel.h"
+#include "foundation/listview/ListModel.h"
 
-#include "ui/WindowsColor.h"
+#include "foundation/ui/WindowsColor.h"
 
 #include <QTimer>
 

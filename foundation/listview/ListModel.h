@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "listview/RowTable.h"
+#include "foundation/core/rows/RowTable.h"
 
 // The rows of a ListView. Rows are appended in bulk: the view is told about new
 // rows once per batch (at the next turn of the event loop, or when the list needs

@@ -1,7 +1,7 @@
-#include "listview/ListView.h"
+#include "foundation/listview/ListView.h"
 
-#include "listview/ListModel.h"
-#include "listview/StableSort.h"
+#include "foundation/listview/ListModel.h"
+#include "foundation/core/sort/StableSort.h"
 
 #include <QCollator>
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "listview/TextWidths.h"
+#include "foundation/listview/TextWidths.h"
 
 class ListModel;
 class RowTable;

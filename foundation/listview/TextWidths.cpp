@@ -1,4 +1,4 @@
-#include "listview/TextWidths.h"
+#include "foundation/listview/TextWidths.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <functional>
 #include <queue>
 
-#include "listview/RowTable.h"
+#include "foundation/core/rows/RowTable.h"
 
 namespace {
 

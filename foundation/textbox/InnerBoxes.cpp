@@ -1,6 +1,6 @@
-#include "textbox/InnerBoxes.h"
+#include "foundation/textbox/InnerBoxes.h"
 
-#include "textbox/Text.h"
+#include "foundation/textbox/Text.h"
 
 #include <QApplication>
 #include <QClipboard>

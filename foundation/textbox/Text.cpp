@@ -1,10 +1,10 @@
-#include "textbox/Text.h"
+#include "foundation/textbox/Text.h"
 
-#include "textbox/InnerBoxes.h"
-#include "textbox/NumberText.h"
-#include "ui/Twips.h"
-#include "ui/WindowsColor.h"
-#include "words/SayiYazi.h"
+#include "foundation/textbox/InnerBoxes.h"
+#include "foundation/core/formats/NumberText.h"
+#include "foundation/ui/Twips.h"
+#include "foundation/ui/WindowsColor.h"
+#include "foundation/core/words/SayiYazi.h"
 
 #include <QHash>
 #include <QPainter>

@@ -4,8 +4,9 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "access/DataError.h"
-#include "files/DeliveredDatabases.h"
+#include "foundation/core/access/DataError.h"
+#include "foundation/core/files/DeliveredDatabases.h"
+#include "foundation/ui/BankLogo.h"
 
 int main(int argc, char** argv)
 {
@@ -16,7 +17,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");  // the logos are drawn, not shown
     QGuiApplication app(argc, argv);
     try {
-        delivered_databases::write(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+        delivered_databases::write(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), bank_logo::draw);
         delivered_databases::install(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     } catch (const DataError& error) {
         std::fprintf(stderr, "make-databases: %s\n", error.text().toUtf8().constData());

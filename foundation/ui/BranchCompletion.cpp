@@ -1,12 +1,12 @@
-#include "ui/BranchCompletion.h"
+#include "foundation/ui/BranchCompletion.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 
-#include "cache/module_ana.h"
-#include "datalayer/database.h"
+#include "foundation/core/cache/module_ana.h"
+#include "foundation/core/datalayer/database.h"
 
 namespace branch_completion {
 

@@ -1,9 +1,9 @@
-#include "ui/DateBox.h"
+#include "foundation/ui/DateBox.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "formats/Conversions.h"
+#include "foundation/core/formats/Conversions.h"
 
 DateBox::DateBox(QWidget* parent) : QDateEdit(QDate::currentDate(), parent)
 {

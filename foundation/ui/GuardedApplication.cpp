@@ -1,9 +1,9 @@
-#include "ui/GuardedApplication.h"
+#include "foundation/ui/GuardedApplication.h"
 
 #include <QFont>
 
-#include "access/DataError.h"
-#include "ui/MessageBox.h"
+#include "foundation/core/access/DataError.h"
+#include "foundation/ui/MessageBox.h"
 
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv)
 {

@@ -1,4 +1,4 @@
-#include "ui/ImageButton.h"
+#include "foundation/ui/ImageButton.h"
 
 #include <QEnterEvent>
 #include <QPainter>

@@ -1,10 +1,10 @@
-#include "ui/MessageBox.h"
+#include "foundation/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "access/DataError.h"
+#include "foundation/core/access/DataError.h"
 
 namespace message_box {
 

@@ -1,11 +1,11 @@
-#include "ui/TurkishLanguage.h"
+#include "foundation/ui/TurkishLanguage.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-#include "formats/Tarih_Saat_Ayarla.h"
+#include "foundation/core/formats/Tarih_Saat_Ayarla.h"
 
 namespace turkish_language {
 

@@ -1,8 +1,7 @@
-#include "ui/WindowsColor.h"
+#include "foundation/ui/WindowsColor.h"
 
 #include <QApplication>
 #include <QPalette>
-#include <QString>
 #include <array>
 
 namespace windows_color {
@@ -62,15 +61,6 @@ quint32 fromQColor(const QColor& color)
 {
     const QColor rgb = color.toRgb();
     return quint32(rgb.red()) | (quint32(rgb.green()) << 8) | (quint32(rgb.blue()) << 16);
-}
-
-quint32 fromText(const QString& text, quint32 fallback)
-{
-    bool ok = false;
-    const qlonglong value = text.trimmed().toLongLong(&ok);
-    if (!ok || value < qlonglong(INT32_MIN) || value > qlonglong(UINT32_MAX))
-        return fallback;
-    return quint32(value);
 }
 
 }  // namespace windows_color

@@ -1,16 +1,16 @@
-#include "cheques/ChequeActions.h"
+#include "register/cheques/ChequeActions.h"
 
 #include <QComboBox>
 #include <QFrame>
 
-#include "cache/module_ana.h"
-#include "cek_ana.h"
-#include "cheques/ChequeRecord.h"
-#include "cheques/cek_aliyorum.h"
-#include "guvenlikgecidi.h"
-#include "listview/ListView.h"
-#include "ui/Forms.h"
-#include "ui/MessageBox.h"
+#include "foundation/core/cache/module_ana.h"
+#include "register/cek_ana.h"
+#include "register/core/ChequeRecord.h"
+#include "register/cheques/cek_aliyorum.h"
+#include "definitions/guvenlikgecidi.h"
+#include "foundation/listview/ListView.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/MessageBox.h"
 
 namespace cheque_actions {
 

@@ -1,4 +1,4 @@
-#include "cheques/cek_aliyorum.h"
+#include "register/cheques/cek_aliyorum.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -8,28 +8,29 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Guarded.h"
-#include "bankalar.h"
-#include "cache/BranchLearning.h"
-#include "cache/module_ana.h"
-#include "cek_ana.h"
-#include "cek_durumlari.h"
-#include "cheques/ChequeRecord.h"
-#include "cheques/cek_listesine_sec.h"
-#include "datalayer/database.h"
-#include "firms/Controls.h"
-#include "formats/Conversions.h"
-#include "guvenlikgecidi.h"
-#include "sistem_user.h"
-#include "textbox/Text.h"
-#include "ui/BranchCompletion.h"
-#include "ui/DateBox.h"
-#include "ui/Forms.h"
-#include "ui/MessageBox.h"
-#include "ui/ModalShow.h"
-#include "ui/WindowParts.h"
-#include "ui/WindowsColor.h"
-#include "yeni_user.h"
+#include "definitions/Guarded.h"
+#include "definitions/bankalar.h"
+#include "foundation/core/cache/BranchLearning.h"
+#include "foundation/core/cache/module_ana.h"
+#include "register/cek_ana.h"
+#include "definitions/cek_durumlari.h"
+#include "register/core/ChequeRecord.h"
+#include "register/cheques/cek_listesine_sec.h"
+#include "foundation/core/datalayer/database.h"
+#include "definitions/firms/Controls.h"
+#include "foundation/core/formats/Conversions.h"
+#include "definitions/guvenlikgecidi.h"
+#include "definitions/sistem_user.h"
+#include "foundation/textbox/Text.h"
+#include "foundation/ui/BranchCompletion.h"
+#include "foundation/ui/DateBox.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/MessageBox.h"
+#include "definitions/ui/ModalShow.h"
+#include "definitions/ui/WindowParts.h"
+#include "foundation/ui/WindowsColor.h"
+#include "definitions/yeni_user.h"
+#include "foundation/ui/WindowButton.h"
 
 namespace {
 
@@ -127,9 +128,9 @@ QFrame* cek_aliyorum::buildInputPanel()
     Label9->setMinimumHeight(36);
     Label9->setStyleSheet(QStringLiteral("font-weight: bold; color: #a00000;"));
 
-    Button3 = window_parts::button(QStringLiteral("Button3"), QStringLiteral("HESAP SAHİBİNİ LİSTEDEN SEÇ"), Picture1);
-    Button1 = window_parts::button(QStringLiteral("Button1"), QStringLiteral("Şubeyi Sil"), Picture1);
-    Button5 = window_parts::button(QStringLiteral("Button5"), QStringLiteral("EKLE"), Picture1);
+    Button3 = window_button::make(QStringLiteral("Button3"), QStringLiteral("HESAP SAHİBİNİ LİSTEDEN SEÇ"), Picture1);
+    Button1 = window_button::make(QStringLiteral("Button1"), QStringLiteral("Şubeyi Sil"), Picture1);
+    Button5 = window_button::make(QStringLiteral("Button5"), QStringLiteral("EKLE"), Picture1);
     // The side buttons share one column, as wide as the longest caption with room around it.
     const int sideWidth = Button3->sizeHint().width() + 24;
     for (QPushButton* side : {Button3, Button1, Button5})

@@ -1,12 +1,13 @@
-#include "cheques/cek_kayit_sec.h"
+#include "register/cheques/cek_kayit_sec.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Guarded.h"
-#include "cheques/cek_aliyorum.h"
-#include "ui/Forms.h"
-#include "ui/WindowParts.h"
+#include "definitions/Guarded.h"
+#include "register/cheques/cek_aliyorum.h"
+#include "foundation/ui/Forms.h"
+#include "definitions/ui/WindowParts.h"
+#include "foundation/ui/WindowButton.h"
 
 namespace {
 constexpr qint16 kReceived = 0;
@@ -25,9 +26,9 @@ void cek_kayit_sec::buildControls()
 {
     setObjectName(QStringLiteral("cek_kayit_sec"));
     setWindowTitle(QStringLiteral("YENİ ÇEK KAYIT"));
-    Button1 = window_parts::button(QStringLiteral("Button1"), QStringLiteral("YENİ ÇEK ALIYORUM"), this);
-    Button2 = window_parts::button(QStringLiteral("Button2"), QStringLiteral("YENİ ÇEK VERİYORUM"), this);
-    Button4 = window_parts::button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
+    Button1 = window_button::make(QStringLiteral("Button1"), QStringLiteral("YENİ ÇEK ALIYORUM"), this);
+    Button2 = window_button::make(QStringLiteral("Button2"), QStringLiteral("YENİ ÇEK VERİYORUM"), this);
+    Button4 = window_button::make(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
     auto* buttons = new QVBoxLayout(this);
     for (QPushButton* each : {Button1, Button2}) {
         each->setMinimumHeight(48);

@@ -1,4 +1,4 @@
-#include "cheques/cek_listesine_sec.h"
+#include "register/cheques/cek_listesine_sec.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -8,19 +8,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Guarded.h"
-#include "cheques/FirmSearch.h"
-#include "cheques/cek_aliyorum.h"
-#include "core/Firms.h"
-#include "firma_list.h"
-#include "firms/Controls.h"
-#include "listview/ListView.h"
-#include "sort/Module5.h"
-#include "textbox/Text.h"
-#include "ui/Decorations.h"
-#include "ui/Forms.h"
-#include "ui/ModalShow.h"
-#include "ui/WindowParts.h"
+#include "definitions/Guarded.h"
+#include "register/core/FirmSearch.h"
+#include "register/cheques/cek_aliyorum.h"
+#include "definitions/core/Firms.h"
+#include "definitions/firma_list.h"
+#include "definitions/firms/Controls.h"
+#include "foundation/listview/ListView.h"
+#include "foundation/listview/Module5.h"
+#include "foundation/textbox/Text.h"
+#include "definitions/ui/Decorations.h"
+#include "foundation/ui/Forms.h"
+#include "definitions/ui/ModalShow.h"
+#include "definitions/ui/WindowParts.h"
+#include "foundation/ui/WindowButton.h"
 
 namespace {
 
@@ -82,9 +83,9 @@ void cek_listesine_sec::buildControls()
 
     QLabel* aicAlphaImage3 =
         window_parts::picture(QStringLiteral("aicAlphaImage3"), decorations::persons(QSize(48, 34)), this);
-    Button1 = window_parts::button(QStringLiteral("Button1"), QStringLiteral("FİRMA KAYIT"), this);
-    Button3 = window_parts::button(QStringLiteral("Button3"), QStringLiteral("HESABI SEÇ"), this);
-    Button4 = window_parts::button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
+    Button1 = window_button::make(QStringLiteral("Button1"), QStringLiteral("FİRMA KAYIT"), this);
+    Button3 = window_button::make(QStringLiteral("Button3"), QStringLiteral("HESABI SEÇ"), this);
+    Button4 = window_button::make(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
     for (QPushButton* each : {Button1, Button3, Button4})
         each->setMinimumWidth(130);
     auto* buttons = new QHBoxLayout;

@@ -1,16 +1,16 @@
-#include "core/ChequeList.h"
+#include "register/core/ChequeList.h"
 
 #include <optional>
 #include <sqlite3.h>
 #include <vector>
 
-#include "access/Connection.h"
-#include "access/SqliteError.h"
-#include "cache/module_ana.h"
-#include "datalayer/database.h"
-#include "files/ConnectionStrings.h"
-#include "formats/Conversions.h"
-#include "ui/WindowsColor.h"
+#include "foundation/core/access/Connection.h"
+#include "foundation/core/access/SqliteError.h"
+#include "foundation/core/cache/module_ana.h"
+#include "foundation/core/datalayer/database.h"
+#include "foundation/core/files/ConnectionStrings.h"
+#include "foundation/core/formats/Conversions.h"
+#include "foundation/core/formats/ColorValue.h"
 
 namespace cheque_list {
 

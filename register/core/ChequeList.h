@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-#include "listview/RowTable.h"
+#include "foundation/core/rows/RowTable.h"
 
 // The cheques as the main list and the due-cheque list show them: which rows a
 // set of filters selects, their cells in column order, their status colour and

@@ -1,10 +1,10 @@
-#include "core/LoginData.h"
+#include "register/core/LoginData.h"
 
-#include "access/Connection.h"
-#include "access/Rows.h"
-#include "files/ConnectionStrings.h"
-#include "files/Settings.h"
-#include "security/ProcessIsle.h"
+#include "foundation/core/access/Connection.h"
+#include "foundation/core/access/Rows.h"
+#include "foundation/core/files/ConnectionStrings.h"
+#include "foundation/core/files/Settings.h"
+#include "foundation/core/security/ProcessIsle.h"
 
 namespace login_data {
 

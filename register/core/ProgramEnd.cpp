@@ -1,4 +1,4 @@
-#include "core/ProgramEnd.h"
+#include "register/core/ProgramEnd.h"
 
 #include <QCoreApplication>
 

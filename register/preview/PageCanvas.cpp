@@ -1,9 +1,9 @@
-#include "preview/PageCanvas.h"
+#include "register/preview/PageCanvas.h"
 
 #include <QPainter>
 #include <QPrinter>
 
-#include "ui/WindowsColor.h"
+#include "foundation/ui/WindowsColor.h"
 
 namespace {
 

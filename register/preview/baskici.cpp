@@ -1,10 +1,10 @@
-#include "preview/baskici.h"
+#include "register/preview/baskici.h"
 
 #include <cmath>
 
-#include "preview/PageCanvas.h"
-#include "preview/baskionizle.h"
-#include "ui/Forms.h"
+#include "register/preview/PageCanvas.h"
+#include "register/preview/baskionizle.h"
+#include "foundation/ui/Forms.h"
 
 #include <QLabel>
 

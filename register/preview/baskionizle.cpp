@@ -1,4 +1,4 @@
-#include "preview/baskionizle.h"
+#include "register/preview/baskionizle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,10 +8,11 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "preview/PageCanvas.h"
-#include "preview/baskici.h"
-#include "ui/Forms.h"
-#include "ui/WindowParts.h"
+#include "register/preview/PageCanvas.h"
+#include "register/preview/baskici.h"
+#include "foundation/ui/Forms.h"
+#include "definitions/ui/WindowParts.h"
+#include "foundation/ui/WindowButton.h"
 
 baskionizle::baskionizle(QWidget* parent) : QDialog(parent)
 {
@@ -31,15 +32,15 @@ baskionizle::baskionizle(QWidget* parent) : QDialog(parent)
     bold.setBold(true);
     pageLabel_->setFont(bold);
 
-    QPushButton* next = window_parts::button(QStringLiteral("Button1"), {}, this);
+    QPushButton* next = window_button::make(QStringLiteral("Button1"), {}, this);
     next->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     next->setToolTip(QStringLiteral("Sonraki sayfa"));
-    QPushButton* previous = window_parts::button(QStringLiteral("Button2"), {}, this);
+    QPushButton* previous = window_button::make(QStringLiteral("Button2"), {}, this);
     previous->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
     previous->setToolTip(QStringLiteral("Önceki sayfa"));
-    QPushButton* print = window_parts::button(QStringLiteral("Button3"), QStringLiteral("YAZDIR"), this);
-    QPushButton* close = window_parts::button(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
-    QPushButton* sample = window_parts::button(QStringLiteral("Command1"), QStringLiteral("Command1"), this);
+    QPushButton* print = window_button::make(QStringLiteral("Button3"), QStringLiteral("YAZDIR"), this);
+    QPushButton* close = window_button::make(QStringLiteral("Button4"), QStringLiteral("KAPAT"), this);
+    QPushButton* sample = window_button::make(QStringLiteral("Command1"), QStringLiteral("Command1"), this);
 
     connect(next, &QPushButton::clicked, this, &baskionizle::nextPage);
     connect(previous, &QPushButton::clicked, this, &baskionizle::previousPage);

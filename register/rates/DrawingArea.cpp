@@ -1,8 +1,8 @@
-#include "rates/DrawingArea.h"
+#include "register/rates/DrawingArea.h"
 
 #include <QPainter>
 
-#include "ui/Twips.h"
+#include "foundation/ui/Twips.h"
 
 DrawingArea::DrawingArea(const QSize& sizeInPixels, const QColor& background, QWidget* parent)
     : QWidget(parent), picture_(sizeInPixels, QImage::Format_RGB32)

@@ -1,4 +1,4 @@
-#include "rates/Kurbigileri.h"
+#include "register/rates/Kurbigileri.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -7,11 +7,11 @@
 #include <QPainterPath>
 #include <array>
 
-#include "rates/DrawingArea.h"
-#include "rates/RatesDocument.h"
-#include "ui/Forms.h"
-#include "ui/ImageButton.h"
-#include "ui/Twips.h"
+#include "register/rates/DrawingArea.h"
+#include "register/core/RatesDocument.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/ImageButton.h"
+#include "foundation/ui/Twips.h"
 
 namespace {
 

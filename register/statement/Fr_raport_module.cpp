@@ -1,4 +1,4 @@
-#include "statement/Fr_raport_module.h"
+#include "register/statement/Fr_raport_module.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,13 +12,13 @@
 #include <sqlite3.h>
 #include <vector>
 
-#include "Report.h"
-#include "access/Connection.h"
-#include "access/DataError.h"
-#include "access/Recordset.h"
-#include "access/SqliteError.h"
-#include "files/ConnectionStrings.h"
-#include "files/ProgramFolder.h"
+#include "report/Report.h"
+#include "foundation/core/access/Connection.h"
+#include "foundation/core/access/DataError.h"
+#include "foundation/core/access/Recordset.h"
+#include "foundation/core/access/SqliteError.h"
+#include "foundation/core/files/ConnectionStrings.h"
+#include "foundation/core/files/ProgramFolder.h"
 
 namespace Fr_raport_module {
 

@@ -1,18 +1,18 @@
-#include "statement/Statement.h"
+#include "register/statement/Statement.h"
 
 #include <QDebug>
 #include <array>
 #include <exception>
 
-#include "access/DataError.h"
-#include "files/ProgramFolder.h"
-#include "formats/Conversions.h"
-#include "listview/ListModel.h"
-#include "listview/ListView.h"
-#include "listview/RowTable.h"
-#include "statement/Fr_raport_module.h"
-#include "ui/MessageBox.h"
-#include "ReportError.h"
+#include "foundation/core/access/DataError.h"
+#include "foundation/core/files/ProgramFolder.h"
+#include "foundation/core/formats/Conversions.h"
+#include "foundation/listview/ListModel.h"
+#include "foundation/listview/ListView.h"
+#include "foundation/core/rows/RowTable.h"
+#include "register/statement/Fr_raport_module.h"
+#include "foundation/ui/MessageBox.h"
+#include "report/ReportError.h"
 
 namespace statement {
 

@@ -1,8 +1,8 @@
-#include "ui/ChequeRows.h"
+#include "register/ui/ChequeRows.h"
 
-#include "core/ChequeList.h"
-#include "listview/ListView.h"
-#include "sort/Module5.h"
+#include "register/core/ChequeList.h"
+#include "foundation/listview/ListView.h"
+#include "foundation/listview/Module5.h"
 
 namespace cheque_rows {
 

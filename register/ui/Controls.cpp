@@ -1,12 +1,13 @@
-#include "ui/Controls.h"
+#include "register/ui/Controls.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/ImageButton.h"
-#include "ui/WindowParts.h"
+#include "foundation/ui/ImageButton.h"
+#include "definitions/ui/WindowParts.h"
+#include "foundation/ui/WindowButton.h"
 
 namespace controls {
 
@@ -25,7 +26,7 @@ QLabel* label(const QString& name, const QString& caption, QWidget* parent, cons
 
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent, const QRect& place)
 {
-    QPushButton* created = window_parts::button(name, caption, parent);
+    QPushButton* created = window_button::make(name, caption, parent);
     created->setGeometry(place);
     return created;
 }

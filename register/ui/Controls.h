@@ -15,7 +15,7 @@ class QWidget;
 namespace controls {
 
 QLabel* label(const QString& name, const QString& caption, QWidget* parent, const QRect& place, bool bold = false);
-// The windows' one button (window_parts::button), at its place.
+// The windows' one button (window_button::make), at its place.
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent, const QRect& place);
 // A framed panel that holds other controls.
 QFrame* panel(const QString& name, QWidget* parent);

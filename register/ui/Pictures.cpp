@@ -1,4 +1,4 @@
-#include "ui/Pictures.h"
+#include "register/ui/Pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "runner/PreviewWindow.h"
+#include "report/runner/PreviewWindow.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -23,8 +23,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "ReportError.h"
-#include "ui/MessageBox.h"
+#include "report/ReportError.h"
+#include "foundation/ui/MessageBox.h"
 
 namespace {
 constexpr int kGap = 16;

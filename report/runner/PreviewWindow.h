@@ -3,8 +3,8 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "Layout.h"
-#include "PageRenderer.h"
+#include "report/Layout.h"
+#include "report/PageRenderer.h"
 
 class QAction;
 class QLabel;

@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-#include "PageRenderer.h"
-#include "ReportError.h"
-#include "Runner.h"
-#include "runner/PreviewWindow.h"
-#include "ui/GuardedApplication.h"
-#include "ui/MessageBox.h"
-#include "ui/TurkishLanguage.h"
+#include "report/PageRenderer.h"
+#include "report/ReportError.h"
+#include "report/Runner.h"
+#include "report/runner/PreviewWindow.h"
+#include "foundation/ui/GuardedApplication.h"
+#include "foundation/ui/MessageBox.h"
+#include "foundation/ui/TurkishLanguage.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "TestWindowFixture.h"
+#include "tests/callerid-test/TestWindowFixture.h"
 
-#include "core/CallRules.h"
+#include "callerid-test/core/CallRules.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

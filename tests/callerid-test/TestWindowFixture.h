@@ -1,7 +1,7 @@
 #pragma once
 
-#include "control/SimulatedMirvo.h"
-#include "windows/Unit1.h"
+#include "callerid-test/control/SimulatedMirvo.h"
+#include "callerid-test/windows/Unit1.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

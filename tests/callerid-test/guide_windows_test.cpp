@@ -1,9 +1,9 @@
-#include "windows/GuidePictures.h"
-#include "windows/Unit2.h"
-#include "windows/Unit3.h"
-#include "windows/Unit4.h"
-#include "windows/Unit5.h"
-#include "windows/Unit6.h"
+#include "callerid-test/windows/GuidePictures.h"
+#include "callerid-test/windows/Unit2.h"
+#include "callerid-test/windows/Unit3.h"
+#include "callerid-test/windows/Unit4.h"
+#include "callerid-test/windows/Unit5.h"
+#include "callerid-test/windows/Unit6.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "TestWindowFixture.h"
+#include "tests/callerid-test/TestWindowFixture.h"
 
-#include "control/SimulatorProtocol.h"
-#include "core/CallRules.h"
-#include "windows/Balloon.h"
+#include "callerid-test/control/SimulatorProtocol.h"
+#include "callerid-test/core/CallRules.h"
+#include "callerid-test/windows/Balloon.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "TestWindowFixture.h"
+#include "tests/callerid-test/TestWindowFixture.h"
 
-#include "control/SimulatorProtocol.h"
+#include "callerid-test/control/SimulatorProtocol.h"
 
 #include <QLocalSocket>
 

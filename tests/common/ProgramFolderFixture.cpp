@@ -1,15 +1,15 @@
-#include "ProgramFolderFixture.h"
+#include "tests/common/ProgramFolderFixture.h"
 
 #include <QDir>
 
-#include "access/Connection.h"
-#include "access/Rows.h"
-#include "cache/module_ana.h"
-#include "files/ConnectionStrings.h"
-#include "files/DeliveredDatabases.h"
-#include "files/ProgramFolder.h"
-#include "files/Settings.h"
-#include "security/ProcessIsle.h"
+#include "foundation/core/access/Connection.h"
+#include "foundation/core/access/Rows.h"
+#include "foundation/core/cache/module_ana.h"
+#include "foundation/core/files/ConnectionStrings.h"
+#include "foundation/core/files/DeliveredDatabases.h"
+#include "foundation/core/files/ProgramFolder.h"
+#include "foundation/core/files/Settings.h"
+#include "foundation/core/security/ProcessIsle.h"
 
 void ProgramFolderFixture::SetUp()
 {

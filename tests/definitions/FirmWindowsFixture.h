@@ -7,20 +7,20 @@
 #include <QTimer>
 #include <functional>
 
-#include "../foundation/QStringPrinter.h"
-#include "DefinitionWindowsFixture.h"
-#include "FIRMA_HESAPLARI.h"
-#include "access/Connection.h"
-#include "access/Recordset.h"
-#include "bankalar.h"
-#include "cache/module_ana.h"
-#include "files/ConnectionStrings.h"
-#include "firma_list.h"
-#include "listview/ListView.h"
-#include "textbox/Text.h"
-#include "ui/Forms.h"
-#include "yeni_hesapTanimla.h"
-#include "yenifirma_ekle.h"
+#include "tests/common/QStringPrinter.h"
+#include "tests/definitions/DefinitionWindowsFixture.h"
+#include "definitions/FIRMA_HESAPLARI.h"
+#include "foundation/core/access/Connection.h"
+#include "foundation/core/access/Recordset.h"
+#include "definitions/bankalar.h"
+#include "foundation/core/cache/module_ana.h"
+#include "foundation/core/files/ConnectionStrings.h"
+#include "definitions/firma_list.h"
+#include "foundation/listview/ListView.h"
+#include "foundation/textbox/Text.h"
+#include "foundation/ui/Forms.h"
+#include "definitions/yeni_hesapTanimla.h"
+#include "definitions/yenifirma_ekle.h"
 
 // A program folder with the firm and account windows driven through their named
 // controls; message boxes are recorded and answered with `answer`.

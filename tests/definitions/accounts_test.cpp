@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "FirmWindowsFixture.h"
-#include "cache/BranchLearning.h"
-#include "core/Banks.h"
-#include "core/Firms.h"
-#include "ui/BranchCompletion.h"
+#include "tests/definitions/FirmWindowsFixture.h"
+#include "foundation/core/cache/BranchLearning.h"
+#include "definitions/core/Banks.h"
+#include "definitions/core/Firms.h"
+#include "foundation/ui/BranchCompletion.h"
 
 namespace {
 

@@ -5,20 +5,21 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-#include "MessageBoxFixture.h"
-#include "WindowDriving.h"
-#include "access/Connection.h"
-#include "access/DataError.h"
-#include "access/Recordset.h"
-#include "bankalar.h"
-#include "core/Banks.h"
-#include "files/ConnectionStrings.h"
-#include "listview/ListView.h"
-#include "tanimsecfrm.h"
-#include "textbox/Text.h"
-#include "ui/Forms.h"
-#include "ui/ImageButton.h"
-#include "ui/MessageBox.h"
+#include "tests/common/MessageBoxFixture.h"
+#include "tests/common/WindowDriving.h"
+#include "foundation/core/access/Connection.h"
+#include "foundation/core/access/DataError.h"
+#include "foundation/core/access/Recordset.h"
+#include "definitions/bankalar.h"
+#include "definitions/core/Banks.h"
+#include "foundation/ui/BankLogo.h"
+#include "foundation/core/files/ConnectionStrings.h"
+#include "foundation/listview/ListView.h"
+#include "definitions/tanimsecfrm.h"
+#include "foundation/textbox/Text.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/ImageButton.h"
+#include "foundation/ui/MessageBox.h"
 
 // Readable failures for Qt texts.
 QT_BEGIN_NAMESPACE
@@ -177,7 +178,7 @@ TEST_F(BankWindowTest, AddsTheTypedNameUpperCasedWithTheFixedLogo)
     select(row);
     EXPECT_EQ(control<QLabel>("Label3")->text(), "VAKIF  ");
     const QImage shown = control<ImageButton>("aicAlphaImage1")->picture().toImage();
-    const QImage fixed = banks::userBankLogo().convertToFormat(QImage::Format_RGB32);
+    const QImage fixed = bank_logo::userDefined().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), fixed.size());
     qint64 difference = 0;
     const QImage decoded = shown.convertToFormat(QImage::Format_RGB32);

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QTest>
 
-#include "FirmWindowsFixture.h"
+#include "tests/definitions/FirmWindowsFixture.h"
 
 namespace {
 

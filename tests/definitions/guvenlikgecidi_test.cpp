@@ -1,7 +1,7 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "UserWindowsFixture.h"
+#include "tests/definitions/UserWindowsFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 
-#include "UserWindowsFixture.h"
+#include "tests/definitions/UserWindowsFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "UserWindowsFixture.h"
+#include "tests/definitions/UserWindowsFixture.h"
 
 namespace {
 

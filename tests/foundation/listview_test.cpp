@@ -1,7 +1,7 @@
-#include "QStringPrinter.h"
-#include "listview/ListView.h"
-#include "listview/RowTable.h"
-#include "ui/WindowsColor.h"
+#include "tests/common/QStringPrinter.h"
+#include "foundation/listview/ListView.h"
+#include "foundation/core/rows/RowTable.h"
+#include "foundation/ui/WindowsColor.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -231,100 +231,6 @@ TEST(ListView, ALentCompareDecidesAndKeepsEqualRowsInOrder)
     shown.list.setSorted(true);
     shown.list.setSortCompare({});
     EXPECT_EQ(texts(shown.list), (QStringList{"d", "b", "c", "a"}));
-}
-
-namespace {
-
-QStringList rowTexts(const RowTable& table, int row)
-{
-    QStringList cells;
-    for (int column = 0; column < table.cellCount(row); ++column)
-        cells << table.text(row, column);
-    return cells;
-}
-
-}  // namespace
-
-TEST(RowTable, KeepsCellsTagsAndChangesOfLongAndTurkishTexts)
-{
-    RowTable table;
-    const QString longText(70000, u'Ş');  // beyond any 16-bit offset
-    EXPECT_EQ(table.append(QStringList{"01.02.2024", "4.250,75", "ÇAĞLA ŞAHİN"}, "17", 255), 0);
-    EXPECT_EQ(table.append(QStringList{}, {}), 1);
-    EXPECT_EQ(table.append(QStringList{longText, ""}, "İ"), 2);
-
-    EXPECT_EQ(rowTexts(table, 0), (QStringList{"01.02.2024", "4.250,75", "ÇAĞLA ŞAHİN"}));
-    EXPECT_EQ(table.tag(0), "17");
-    EXPECT_EQ(rowTexts(table, 1), QStringList{""});  // a row has at least its text
-    EXPECT_EQ(table.text(2, 0), longText);
-    EXPECT_EQ(table.tag(2), "İ");
-    EXPECT_EQ(table.text(0, 7), "");  // beyond the row's cells
-    EXPECT_EQ(table.text(0, -1), "");
-
-    table.setText(0, 1, "99,00");
-    table.setText(1, 3, "üç");  // the cells up to it are added, empty
-    table.setTag(2, "yeni");
-    EXPECT_EQ(rowTexts(table, 0), (QStringList{"01.02.2024", "99,00", "ÇAĞLA ŞAHİN"}));
-    EXPECT_EQ(table.tag(0), "17");
-    EXPECT_EQ(rowTexts(table, 1), (QStringList{"", "", "", "üç"}));
-    EXPECT_EQ(table.text(2, 0), longText);
-    EXPECT_EQ(table.tag(2), "yeni");
-}
-
-TEST(RowTable, ARowColourCoversItsCellsUntilOneCellChanges)
-{
-    RowTable table;
-    table.append(QStringList{"a", "b", "c"}, {}, 0x0000FF);
-    table.append(QStringList{"d", "e"}, {});
-    struct Case {
-        int row;
-        int column;
-        quint32 expected;
-    };
-    const auto check = [&](std::initializer_list<Case> cases, const char* when) {
-        for (const Case& c : cases)
-            EXPECT_EQ(table.color(c.row, c.column), c.expected) << when << " " << c.row << "," << c.column;
-    };
-    check({{0, 0, 0x0000FF}, {0, 2, 0x0000FF}, {0, 3, RowTable::kNoColor}, {1, 0, RowTable::kNoColor}}, "added");
-
-    table.setColor(0, 1, 0xFF0000);
-    table.setColor(1, 0, 0x00FF00);
-    table.setColor(1, 4, 0x123456);
-    check({{0, 0, 0x0000FF}, {0, 1, 0xFF0000}, {0, 2, 0x0000FF}, {0, 3, RowTable::kNoColor}, {1, 0, 0x00FF00},
-           {1, 1, RowTable::kNoColor}, {1, 4, 0x123456}, {1, 5, RowTable::kNoColor}},
-          "changed");
-    table.setColor(0, 0, RowTable::kNoColor);
-    check({{0, 0, RowTable::kNoColor}, {0, 1, 0xFF0000}}, "cleared");
-}
-
-TEST(RowTable, ReorderAndTakeMoveWholeRows)
-{
-    RowTable table;
-    for (const char* text : {"a", "b", "c"})
-        table.append(QStringList{text, QString(text).toUpper()}, text, text[0] == 'b' ? 7u : RowTable::kNoColor);
-    table.setChecked(1, true);
-    table.setColor(2, 1, 9);
-    table.reorder({2, 0, 1});
-    EXPECT_EQ(rowTexts(table, 0), (QStringList{"c", "C"}));
-    EXPECT_EQ(table.color(0, 1), 9u);
-    EXPECT_EQ(table.tag(2), "b");
-    EXPECT_TRUE(table.isChecked(2));
-    EXPECT_EQ(table.color(2, 1), 7u);
-
-    RowTable more;
-    more.append(QStringList{"d"}, "d");
-    table.take(std::move(more));
-    EXPECT_EQ(table.size(), 4);
-    EXPECT_EQ(table.tag(3), "d");
-    EXPECT_TRUE(more.isEmpty());
-    more.append(QStringList{"e"}, "e");  // a table taken from fills again on its own
-    EXPECT_EQ(table.tag(3), "d");
-    EXPECT_EQ(more.tag(0), "e");
-
-    RowTable empty;
-    empty.take(std::move(table));
-    EXPECT_EQ(empty.size(), 4);
-    EXPECT_EQ(empty.text(0, 0), "c");
 }
 
 TEST(ListView, FittingFindsTheWidestCellAmongManyLongerNarrowOnes)

@@ -1,20 +1,20 @@
-#include "RegisterFixture.h"
+#include "tests/register/RegisterFixture.h"
 
 #include <QCoreApplication>
 
-#include "Guvenlik_Frm.h"
-#include "SifreDegis.h"
-#include "access/Connection.h"
-#include "access/Recordset.h"
-#include "bankalar.h"
-#include "bugunku_cekler.h"
-#include "cek_ana.h"
-#include "core/ProgramEnd.h"
-#include "firma_list.h"
-#include "formats/Conversions.h"
-#include "tanimsecfrm.h"
-#include "listview/ListView.h"
-#include "ui/Forms.h"
+#include "register/Guvenlik_Frm.h"
+#include "register/SifreDegis.h"
+#include "foundation/core/access/Connection.h"
+#include "foundation/core/access/Recordset.h"
+#include "definitions/bankalar.h"
+#include "register/bugunku_cekler.h"
+#include "register/cek_ana.h"
+#include "register/core/ProgramEnd.h"
+#include "definitions/firma_list.h"
+#include "foundation/core/formats/Conversions.h"
+#include "definitions/tanimsecfrm.h"
+#include "foundation/listview/ListView.h"
+#include "foundation/ui/Forms.h"
 
 void RegisterFixture::SetUp()
 {

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <ostream>
 
-#include "MessageBoxFixture.h"
+#include "tests/common/MessageBoxFixture.h"
 
 class cek_ana;
 

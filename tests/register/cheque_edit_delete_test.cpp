@@ -2,9 +2,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "ChequeWindowsFixture.h"
-#include "core/ChequeList.h"
-#include "ui/DateBox.h"
+#include "tests/register/ChequeWindowsFixture.h"
+#include "register/core/ChequeList.h"
+#include "foundation/ui/DateBox.h"
 
 namespace {
 

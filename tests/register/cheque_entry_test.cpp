@@ -2,10 +2,10 @@
 #include <QLabel>
 #include <QTest>
 
-#include "ChequeWindowsFixture.h"
-#include "cheques/ChequeRecord.h"
-#include "formats/Conversions.h"
-#include "ui/DateBox.h"
+#include "tests/register/ChequeWindowsFixture.h"
+#include "register/core/ChequeRecord.h"
+#include "foundation/core/formats/Conversions.h"
+#include "foundation/ui/DateBox.h"
 
 namespace {
 

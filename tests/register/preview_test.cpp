@@ -7,12 +7,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include "../foundation/QStringPrinter.h"
+#include "tests/common/QStringPrinter.h"
 
-#include "preview/PageCanvas.h"
-#include "preview/baskici.h"
-#include "preview/baskionizle.h"
-#include "ui/Forms.h"
+#include "register/preview/PageCanvas.h"
+#include "register/preview/baskici.h"
+#include "register/preview/baskionizle.h"
+#include "foundation/ui/Forms.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include "../foundation/QStringPrinter.h"
+#include "tests/common/QStringPrinter.h"
 
-#include "rates/DrawingArea.h"
-#include "rates/Kurbigileri.h"
-#include "rates/RatesDocument.h"
-#include "ui/Forms.h"
-#include "ui/ImageButton.h"
+#include "register/rates/DrawingArea.h"
+#include "register/rates/Kurbigileri.h"
+#include "register/core/RatesDocument.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/ImageButton.h"
 
 namespace {
 

@@ -7,21 +7,21 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "MessageBoxFixture.h"
-#include "RegisterFixture.h"
-#include "Report.h"
-#include "Runner.h"
-#include "access/Connection.h"
-#include "access/DataError.h"
-#include "access/Recordset.h"
-#include "cek_ana.h"
-#include "files/DeliveredDatabases.h"
-#include "listview/ListModel.h"
-#include "listview/ListView.h"
-#include "ui/DateBox.h"
-#include "statement/Fr_raport_module.h"
-#include "statement/Statement.h"
-#include "ui/MessageBox.h"
+#include "tests/common/MessageBoxFixture.h"
+#include "tests/register/RegisterFixture.h"
+#include "report/Report.h"
+#include "report/Runner.h"
+#include "foundation/core/access/Connection.h"
+#include "foundation/core/access/DataError.h"
+#include "foundation/core/access/Recordset.h"
+#include "register/cek_ana.h"
+#include "foundation/core/files/DeliveredDatabases.h"
+#include "foundation/listview/ListModel.h"
+#include "foundation/listview/ListView.h"
+#include "foundation/ui/DateBox.h"
+#include "register/statement/Fr_raport_module.h"
+#include "register/statement/Statement.h"
+#include "foundation/ui/MessageBox.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <functional>
 #include <memory>
 
-#include "RegisterFixture.h"
-#include "Startup.h"
-#include "cek_ana.h"
-#include "ui/DateBox.h"
-#include "ui/Forms.h"
+#include "tests/register/RegisterFixture.h"
+#include "register/Startup.h"
+#include "register/cek_ana.h"
+#include "foundation/ui/DateBox.h"
+#include "foundation/ui/Forms.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <QTemporaryDir>
 #include <QTextLayout>
 
-#include "Layout.h"
-#include "PageRenderer.h"
-#include "ProgramFolderFixture.h"
-#include "../foundation/QStringPrinter.h"
-#include "Report.h"
-#include "ReportData.h"
-#include "Runner.h"
-#include "WindowDriving.h"
-#include "runner/PreviewWindow.h"
+#include "report/Layout.h"
+#include "report/PageRenderer.h"
+#include "tests/common/ProgramFolderFixture.h"
+#include "tests/common/QStringPrinter.h"
+#include "report/Report.h"
+#include "report/ReportData.h"
+#include "report/Runner.h"
+#include "tests/common/WindowDriving.h"
+#include "report/runner/PreviewWindow.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,6 +1,0 @@
-#include "access/DataError.h"
-
-DataError::DataError(const QString& text, const QString& statement)
-    : std::runtime_error(text.toStdString()), text_(text), statement_(statement)
-{
-}

@@ -1,0 +1,221 @@
+#include "foundation/core/datalayer/database.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTime>
+
+#include "foundation/core/access/Connection.h"
+#include "foundation/core/access/DataError.h"
+#include "foundation/core/access/Recordset.h"
+#include "foundation/core/access/Rows.h"
+#include "foundation/core/files/ConnectionStrings.h"
+#include "foundation/core/formats/Conversions.h"
+#include "foundation/core/pictures/Jpeg.h"
+
+namespace database {
+
+namespace {
+
+constexpr int kFilteredEntries = 50;
+
+int fieldCount()
+{
+    const int count = int(ALAN_SAYISI);
+    if (count < 1 || count > kBlockSize)
+        throw DataError(QStringLiteral("KAYIT İÇİN ALAN SAYISI GEÇERSİZ: ") + QString::number(ALAN_SAYISI));
+    return count;
+}
+
+// Quotes and line breaks never reach a stored value: a multi-line text is kept on one line.
+void filterValues()
+{
+    for (int i = 0; i < kFilteredEntries; ++i) {
+        QString& value = ALAN_DEGERLERI[i];
+        value.remove(u'\'');
+        value.remove(u'\r');
+        value.remove(u'\n');
+    }
+}
+
+QVariant boundValue(int k)
+{
+    if (!SAYISAL_ALANLAR[k])
+        return ALAN_DEGERLERI[k];
+    const auto number = conversions::amountFromText(ALAN_DEGERLERI[k]);
+    return number ? QVariant(*number) : QVariant(ALAN_DEGERLERI[k].toDouble());
+}
+
+void run(const QString& vt_yolu, const Statement& statement)
+{
+    Connection connection;
+    connection.Open(connection_strings::dataLayer(vt_yolu, VT_SIFRESI));
+    connection.Execute(statement.text, statement.values);
+    connection.Close();
+}
+
+QString pictureSelect(const QString& tablo, const QString& anahtar_alani, const QString& resim_alani)
+{
+    return QStringLiteral("select ") + resim_alani + QStringLiteral(" from ") + tablo + QStringLiteral("  where ") +
+           anahtar_alani + QStringLiteral("=?");
+}
+
+constexpr int kPictureQuality = 80;
+
+// The status numbers are those the original encoder reported for the same faults.
+constexpr int kGenericError = 1;
+constexpr int kInvalidParameter = 2;
+constexpr int kWin32Error = 7;
+
+[[noreturn]] void encoderFailure(int status)
+{
+    throw DataError(QStringLiteral("Cannot save the image. GDI+ Error:") + QString::number(status));
+}
+
+}  // namespace
+
+QString insertStamp(const QString& damga_onek)
+{
+    return damga_onek + u' ' + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("/##/") +
+           QString::number(QRandomGenerator::global()->bounded(100000)) + QStringLiteral("/##/");
+}
+
+QString idOfStampedRow(Connection& connection, const QString& tablo, const QString& id_alani,
+                       const QString& damga_alani, const QString& stamp)
+{
+    QString id = QStringLiteral("0");
+    Recordset rows;
+    rows.Open(QStringLiteral("select ") + id_alani + QStringLiteral(" from ") + tablo + QStringLiteral(" where ") +
+                  damga_alani + QStringLiteral("=?"),
+              connection, {stamp});
+    for (; !rows.Eof(); rows.MoveNext())
+        id = rows.Text(id_alani);
+    return id;
+}
+
+Statement insertStatement(const QString& tablo, const QString& damga_alani, const QString& damga)
+{
+    QStringList fields;
+    QStringList marks;
+    Statement statement;
+    for (int k = 0, n = fieldCount(); k < n; ++k) {
+        fields << ALAN_ADLARI[k].trimmed();
+        marks << QStringLiteral("?");
+        statement.values << boundValue(k);
+    }
+    if (!damga_alani.isEmpty()) {
+        fields << damga_alani;
+        marks << QStringLiteral("?");
+        statement.values << damga;
+    }
+    statement.text = QStringLiteral("insert into ") + tablo + u'(' + fields.join(u',') + QStringLiteral(") values (") +
+                     marks.join(u',') + u')';
+    return statement;
+}
+
+Statement updateStatement(const QString& tablo, const QString& anahtar_alani, const QString& anahtar_degeri)
+{
+    QStringList assignments;
+    Statement statement;
+    for (int k = 0, n = fieldCount(); k < n; ++k) {
+        assignments << ALAN_ADLARI[k].trimmed() + QStringLiteral("=?");
+        statement.values << boundValue(k);
+    }
+    statement.text = QStringLiteral("update ") + tablo + QStringLiteral(" Set ") + assignments.join(u',') +
+                     QStringLiteral("  where ") + anahtar_alani + QStringLiteral("=?");
+    statement.values << anahtar_degeri;
+    return statement;
+}
+
+QString VT_KAYIT_EKLE(const QString& vt_yolu, const QString& tablo, const QString& id_alani,
+                      const QString& damga_alani, const QString& damga_onek)
+{
+    filterValues();
+    const QString stamp = damga_alani.isEmpty() ? QString() : insertStamp(damga_onek);
+    const Statement statement = insertStatement(tablo, damga_alani, stamp);
+
+    Connection connection;
+    connection.Open(connection_strings::dataLayer(vt_yolu, VT_SIFRESI));
+    connection.Execute(statement.text, statement.values);
+    const QString id = damga_alani.isEmpty() ? QStringLiteral("0")
+                                             : idOfStampedRow(connection, tablo, id_alani, damga_alani, stamp);
+    connection.Close();
+    return id;
+}
+
+void VT_KAYIT_GUNCELLE(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
+                       const QString& anahtar_degeri)
+{
+    filterValues();
+    run(vt_yolu, updateStatement(tablo, anahtar_alani, anahtar_degeri));
+}
+
+void VT_KAYIT_SIL(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
+                  const QString& anahtar_degeri)
+{
+    run(vt_yolu, {QStringLiteral("delete from ") + tablo + QStringLiteral("  where ") + anahtar_alani +
+                      QStringLiteral("=?"),
+                  {anahtar_degeri}});
+}
+
+// The picture goes from memory into the rows and back: a file in the program
+// folder would be shared by every copy of the program running there.
+void VT_RESIM_KAYDET(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
+                     const QString& anahtar_degeri, const QString& resim_alani, const QImage& resim)
+{
+    const QByteArray bytes = jpegBytes(resim, kPictureQuality);
+    Connection connection;
+    connection.Open(connection_strings::dataLayer(vt_yolu, VT_SIFRESI));
+    Recordset rows;
+    rows.Open(pictureSelect(tablo, anahtar_alani, resim_alani), connection, {anahtar_degeri},
+              Recordset::adOpenKeyset, Recordset::adLockOptimistic);
+    for (; !rows.Eof(); rows.MoveNext()) {
+        rows.SetField(resim_alani, bytes);
+        rows.Update();
+    }
+    rows.Close();
+    connection.Close();
+}
+
+QImage VT_RESIM_YUKLE(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
+                      const QString& anahtar_degeri, const QString& resim_alani)
+{
+    QByteArray bytes;
+    forEachRow(connection_strings::dataLayer(vt_yolu, VT_SIFRESI), pictureSelect(tablo, anahtar_alani, resim_alani),
+               {anahtar_degeri}, [&](const Recordset& row) { bytes = row.Bytes(resim_alani); });
+    return jpeg::decode(bytes);
+}
+
+QByteArray jpegBytes(const QImage& resim, int kalite)
+{
+    if (resim.isNull())
+        encoderFailure(kInvalidParameter);
+    const auto bytes = jpeg::encode(resim, kalite);
+    if (!bytes)
+        encoderFailure(kGenericError);
+    return *bytes;
+}
+
+void JPEG_KAYDET(const QImage& resim, const QString& dosya_yolu, int kalite)
+{
+    const QByteArray bytes = jpegBytes(resim, kalite);
+    QFile file(dosya_yolu);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        encoderFailure(kWin32Error);
+}
+
+QString TURKCE_BUYUK_HARF(QString& yazi)
+{
+    static constexpr std::pair<char16_t, char16_t> kLetters[] = {
+        {u'i', u'İ'}, {u'ı', u'I'}, {u'ş', u'Ş'}, {u'ö', u'Ö'}, {u'ğ', u'Ğ'}, {u'ç', u'Ç'}, {u'ü', u'Ü'}};
+    for (const auto& [lower, upper] : kLetters)
+        yazi.replace(QChar(lower), QChar(upper));
+    return yazi.toUpper();
+}
+
+QString TURKCE_BUYUK_HARF(const QString& yazi)
+{
+    QString copy = yazi;
+    return TURKCE_BUYUK_HARF(copy);
+}
+
+}  // namespace database

@@ -1,0 +1,204 @@
+#include "foundation/core/rows/RowTable.h"
+
+#include <QStringEncoder>
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// Arena pieces grow from small (the short lists of the definitions windows)
+// to a size where a long list needs only a few of them.
+constexpr size_t kFirstChunk = 4 * 1024;
+constexpr size_t kLargestChunk = 1024 * 1024;
+
+}  // namespace
+
+RowTable& RowTable::operator=(RowTable&& other) noexcept
+{
+    rows_ = std::exchange(other.rows_, std::vector<Row>());
+    chunks_ = std::exchange(other.chunks_, std::vector<std::unique_ptr<char[]>>());
+    free_ = std::exchange(other.free_, nullptr);
+    left_ = std::exchange(other.left_, 0);
+    nextChunk_ = std::exchange(other.nextChunk_, 0);
+    scratch_ = std::exchange(other.scratch_, std::vector<char>());
+    scratchViews_ = std::exchange(other.scratchViews_, std::vector<QByteArrayView>());
+    return *this;
+}
+
+void RowTable::clear()
+{
+    rows_ = std::vector<Row>();
+    chunks_.clear();
+    free_ = nullptr;
+    left_ = 0;
+    nextChunk_ = 0;
+}
+
+char* RowTable::allocate(size_t bytes)
+{
+    bytes = (bytes + 3) & ~size_t(3);  // blocks start on a 4-byte boundary
+    if (bytes > left_) {
+        nextChunk_ = std::min(kLargestChunk, std::max(kFirstChunk, nextChunk_ * 2));
+        const size_t size = std::max(nextChunk_, bytes);
+        chunks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+        free_ = chunks_.back().get();
+        left_ = size;
+    }
+    char* at = free_;
+    free_ += bytes;
+    left_ -= bytes;
+    return at;
+}
+
+const quint32* RowTable::store(std::span<const QByteArrayView> cells, QByteArrayView tag)
+{
+    const QByteArrayView empty[] = {QByteArrayView()};
+    if (cells.empty())
+        cells = empty;
+    const size_t count = cells.size();
+    size_t textBytes = size_t(tag.size());
+    for (const QByteArrayView cell : cells)
+        textBytes += size_t(cell.size());
+    const size_t headerBytes = (count + 2) * sizeof(quint32);
+    auto* block = reinterpret_cast<quint32*>(allocate(headerBytes + textBytes));
+    block[0] = quint32(count);
+    char* text = reinterpret_cast<char*>(block + count + 2);
+    quint32 end = 0;
+    const auto put = [&](QByteArrayView bytes, size_t slot) {
+        if (!bytes.isEmpty())
+            std::memcpy(text + end, bytes.data(), size_t(bytes.size()));
+        end += quint32(bytes.size());
+        block[1 + slot] = end;
+    };
+    for (size_t i = 0; i < count; ++i)
+        put(cells[i], i);
+    put(tag, count);
+    return block;
+}
+
+int RowTable::append(std::span<const QByteArrayView> cells, QByteArrayView tag, quint32 color)
+{
+    Row row;
+    row.block = store(cells, tag);
+    if (color != kNoColor) {
+        row.color = color;
+        row.colorSpan = quint16(std::min<quint32>(row.block[0], 0xFFFF));
+    }
+    rows_.push_back(std::move(row));
+    return size() - 1;
+}
+
+int RowTable::append(const QStringList& cells, const QString& tag, quint32 color)
+{
+    // Every text encoded into one reused buffer, then copied into the arena once.
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    qsizetype room = encoder.requiredSpace(tag.size());
+    for (const QString& cell : cells)
+        room += encoder.requiredSpace(cell.size());
+    if (scratch_.size() < size_t(room))
+        scratch_.resize(size_t(room));
+    std::vector<QByteArrayView>& views = scratchViews_;
+    views.clear();
+    char* at = scratch_.data();
+    for (qsizetype i = 0; i <= cells.size(); ++i) {
+        char* end = encoder.appendToBuffer(at, i < cells.size() ? QStringView(cells[i]) : QStringView(tag));
+        views.emplace_back(at, end - at);
+        at = end;
+    }
+    const QByteArrayView tagBytes = views.back();
+    views.pop_back();
+    return append(views, tagBytes, color);
+}
+
+void RowTable::take(RowTable&& other)
+{
+    if (rows_.empty()) {
+        *this = std::move(other);
+        return;
+    }
+    rows_.reserve(rows_.size() + other.rows_.size());
+    for (Row& row : other.rows_)
+        rows_.push_back(std::move(row));
+    for (auto& chunk : other.chunks_)
+        chunks_.push_back(std::move(chunk));
+    other.clear();
+}
+
+QString RowTable::tag(int row) const
+{
+    const Row& record = rows_[size_t(row)];
+    return QString::fromUtf8(slot(record, record.block[0]));
+}
+
+void RowTable::restore(int row, int column, const QByteArray& replacement)
+{
+    const Row& record = rows_[size_t(row)];
+    const int count = int(record.block[0]);
+    // column -1 stands for the tag.
+    std::vector<QByteArrayView> cells(size_t(std::max(count, column + 1)));
+    for (int i = 0; i < count; ++i)
+        cells[size_t(i)] = slot(record, quint32(i));
+    QByteArrayView tag = slot(record, quint32(count));
+    if (column < 0)
+        tag = replacement;
+    else
+        cells[size_t(column)] = replacement;
+    // The old block stays in the arena until the table is cleared: changes are rare.
+    rows_[size_t(row)].block = store(cells, tag);
+}
+
+void RowTable::setText(int row, int column, const QString& text)
+{
+    if (column >= 0)
+        restore(row, column, text.toUtf8());
+}
+
+void RowTable::setTag(int row, const QString& tag)
+{
+    restore(row, -1, tag.toUtf8());
+}
+
+quint32 RowTable::color(int row, int column) const
+{
+    const Row& record = rows_[size_t(row)];
+    if (column < 0)
+        return kNoColor;
+    if (record.cellColors)
+        return size_t(column) < record.cellColors->size() ? (*record.cellColors)[size_t(column)] : kNoColor;
+    return column < record.colorSpan ? record.color : kNoColor;
+}
+
+void RowTable::setColor(int row, int column, quint32 color)
+{
+    if (column < 0)
+        return;
+    Row& record = rows_[size_t(row)];
+    if (!record.cellColors) {
+        // One colour over the first cells stays that: the usual case, a whole row in one colour.
+        const bool extendsRun = column == record.colorSpan && (record.colorSpan == 0 || color == record.color)
+                                && color != kNoColor && column < 0xFFFF;
+        if (extendsRun) {
+            record.color = color;
+            record.colorSpan = quint16(column + 1);
+            return;
+        }
+        if (column < record.colorSpan && color == record.color)
+            return;
+        record.cellColors = std::make_unique<std::vector<quint32>>(size_t(std::max<int>(record.colorSpan, column + 1)),
+                                                                   kNoColor);
+        std::fill_n(record.cellColors->begin(), record.colorSpan, record.color);
+    }
+    if (record.cellColors->size() <= size_t(column))
+        record.cellColors->resize(size_t(column) + 1, kNoColor);
+    (*record.cellColors)[size_t(column)] = color;
+}
+
+void RowTable::reorder(const std::vector<int>& order)
+{
+    std::vector<Row> sorted;
+    sorted.reserve(rows_.size());
+    for (const int old : order)
+        sorted.push_back(std::move(rows_[size_t(old)]));
+    rows_.swap(sorted);
+}

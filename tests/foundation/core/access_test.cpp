@@ -1,0 +1,148 @@
+#include <QFile>
+
+#include "tests/common/DataErrorText.h"
+#include "tests/common/ProgramFolderFixture.h"
+#include "tests/common/QStringPrinter.h"
+#include "tests/common/ReadOnlyFolder.h"
+#include "foundation/core/access/Connection.h"
+#include "foundation/core/access/DataError.h"
+#include "foundation/core/access/Recordset.h"
+#include "foundation/core/datalayer/database.h"
+#include "foundation/core/files/ConnectionStrings.h"
+#include "foundation/core/files/ProgramFolder.h"
+
+namespace {
+
+class AccessTest : public ProgramFolderFixture {
+protected:
+    static QString readBranches()
+    {
+        return failureOf(
+            [] { column(connection_strings::reader("\\tanimlar.mdb"), "select * from SUBELER", "sube_ad"); });
+    }
+
+    static QString addBranch()
+    {
+        return failureOf([] {
+            database::ALAN_ADLARI[0] = "sube_ad";
+            database::ALAN_DEGERLERI[0] = "YENİ";
+            database::ALAN_SAYISI = 1;
+            database::VT_KAYIT_EKLE(program_folder::path() + "\\tanimlar.mdb", "SUBELER", "", "", "");
+        });
+    }
+};
+
+TEST_F(AccessTest, FileNamesMatchWithoutRegardToCase)
+{
+    Connection writer;
+    writer.Open(connection_strings::dataLayer(program_folder::path() + "\\cekler.mdb"));
+    writer.Execute("insert into CEKLERIM (cek_no) values (?)", {"A-1"});
+    writer.Close();
+    EXPECT_EQ(column(connection_strings::reader("\\CEKLER.mdb"), "select * from CEKLERIM", "cek_no"),
+              QStringList{"A-1"});
+}
+
+TEST_F(AccessTest, IdsMatchTheirTextForm)
+{
+    sql("CEKLER.mdb", "insert into CEKLERIM (cek_id, cek_no) values (7, 'yedi')");
+    EXPECT_EQ(column(connection_strings::reader("\\CEKLER.mdb"), "select * from CEKLERIM where cek_id=?", "cek_no",
+                     {QString("7")}),
+              QStringList{"yedi"});
+    EXPECT_EQ(column(connection_strings::reader("\\CEKLER.mdb"), "select * from CEKLERIM", "cek_id"),
+              QStringList{"7"});
+}
+
+TEST_F(AccessTest, DueDatesOrderAsDatesAndAmountsReadAsNumbers)
+{
+    for (const char* due : {"05.03.2024", "28.02.2024", "01.12.2023", "10.03.2024"})
+        sql("CEKLER.mdb", "insert into CEKLERIM (cek_vade, cek_tutar) values (?, '4.250,75')", {QString(due)});
+    const QString reader = connection_strings::reader("\\CEKLER.mdb");
+    EXPECT_EQ(column(reader, "select * from CEKLERIM order by cdate(mid(cek_vade,1,10)) DESC", "cek_vade"),
+              (QStringList{"10.03.2024", "05.03.2024", "28.02.2024", "01.12.2023"}));
+    EXPECT_EQ(column(reader, "select * from CEKLERIM where cek_vade_sira between ? and ? order by cek_vade_sira",
+                     "cek_vade", {"20240228", "20240305"}),
+              (QStringList{"28.02.2024", "05.03.2024"}));
+    EXPECT_EQ(column(reader, "select sum(cdbl(cek_tutar)) as toplam from CEKLERIM", "toplam"), QStringList{"17003.0"});
+}
+
+TEST_F(AccessTest, FailuresCarryATurkishTextAndTheStatement)
+{
+    QFile::remove(file("parola.mdb"));
+    QFile junk(file("user.mdb"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+
+    const auto textOf = [](const auto& action) {
+        try {
+            action();
+        } catch (const DataError& error) {
+            return error.text() + "|" + error.statement();
+        }
+        return QString("no error");
+    };
+    Connection connection;
+    EXPECT_TRUE(textOf([&] { connection.Open(connection_strings::reader("\\parola.mdb")); })
+                    .startsWith("VERİTABANI DOSYASI BULUNAMADI: parola.mdb"));
+    EXPECT_TRUE(textOf([&] { connection.Open(connection_strings::administrator()); })
+                    .startsWith("VERİTABANI DOSYASI OKUNAMADI"));
+    EXPECT_EQ(connection.State(), Connection::adStateClosed);
+
+    connection.Open(connection_strings::reader("\\tanimlar.mdb"));
+    const QString failed = textOf([&] { connection.Execute("insert into YOK (a) values (?)", {"x"}); });
+    EXPECT_TRUE(failed.startsWith("VERİTABANI İŞLEMİ YAPILAMADI.")) << failed.toStdString();
+    EXPECT_TRUE(failed.endsWith("|insert into YOK (a) values (?)"));
+    Recordset rows;
+    rows.Open("select * from SUBELER", connection);
+    EXPECT_TRUE(textOf([&] { rows.Text("yok_alan"); }).startsWith("VERİTABANINDA BU ALAN YOK: yok_alan"));
+}
+
+TEST_F(AccessTest, AFailedTransactionLeavesNoRow)
+{
+    Connection connection;
+    connection.Open(connection_strings::statement());
+    connection.BeginTrans();
+    connection.Execute("insert into TABLO_GLR (S1) values (?)", {"bir"});
+    EXPECT_THROW(connection.Execute("insert into TABLO_GLR (S99) values (?)", {"iki"}), DataError);
+    connection.RollbackTrans();
+    connection.Close();
+    EXPECT_TRUE(column(connection_strings::statement(), "select * from TABLO_GLR", "S1").isEmpty());
+}
+
+TEST_F(AccessTest, ABrokenFileIsNamedAndSaidToBeEmptyOrDamaged)
+{
+    const struct {
+        const char* label;
+        QByteArray content;
+        QString expected;
+    } cases[] = {
+        {"0 bytes", {}, "VERİTABANI DOSYASI BOŞ YA DA BOZUK: İÇİNDE HİÇ TABLO YOK.\nDOSYA: tanimlar.mdb"},
+        {"1 byte", "x", "VERİTABANI DOSYASI BOŞ YA DA BOZUK: İÇİNDE HİÇ TABLO YOK.\nDOSYA: tanimlar.mdb"},
+        {"text", QByteArray(4096, 'x'),
+         "VERİTABANI DOSYASI OKUNAMADI: DOSYA BOZUK YA DA BİR VERİTABANI DEĞİL.\nDOSYA: tanimlar.mdb\n"},
+        {"another database", {},
+         "VERİTABANI DOSYASI BOZUK YA DA ESKİ: İÇİNDE SUBELER TABLOSU YOK.\nDOSYA: tanimlar.mdb"},
+    };
+    for (const auto& c : cases) {
+        QFile broken(file("tanimlar.mdb"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write(c.content);
+        broken.close();
+        if (QByteArray(c.label) == "another database")
+            sql("tanimlar.mdb", "create table NOTLAR (metin text)");
+        for (const QString& text : {readBranches(), addBranch()}) {
+            EXPECT_TRUE(text.startsWith(c.expected)) << c.label << ": " << text.toStdString();
+            EXPECT_FALSE(text.contains("no such table")) << c.label << ": " << text.toStdString();
+        }
+    }
+}
+
+TEST_F(AccessTest, AFolderThatCannotBeWrittenIsNamedInsteadOfTheFile)
+{
+    ReadOnlyFolder readOnly(folder());
+    EXPECT_EQ(readBranches(), "no error");
+    EXPECT_EQ(addBranch(), "VERİTABANI DOSYASININ KLASÖRÜNE YAZILAMADI: KLASÖR YALNIZCA OKUNABİLİR.\nKLASÖR: " +
+                               QDir::toNativeSeparators(folder()) + "\nDOSYA: tanimlar.mdb");
+}
+
+}  // namespace
