@@ -9,16 +9,16 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/BenchRows.h"
+#include "definitions/ui/ModalShow.h"
 #include "foundation/core/access/Connection.h"
 #include "foundation/core/cache/module_ana.h"
-#include "register/cheques/cek_aliyorum.h"
-#include "register/cheques/cek_listesine_sec.h"
 #include "foundation/core/files/DeliveredDatabases.h"
 #include "foundation/core/files/ProgramFolder.h"
 #include "foundation/core/formats/Conversions.h"
 #include "foundation/textbox/Text.h"
 #include "foundation/ui/Forms.h"
-#include "definitions/ui/ModalShow.h"
+#include "register/cheques/cek_aliyorum.h"
+#include "register/cheques/cek_listesine_sec.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "foundation/core/access/Connection.h"
-#include "definitions/bankalar.h"
 #include "benchmarks/BenchRows.h"
+#include "definitions/bankalar.h"
+#include "foundation/core/access/Connection.h"
 #include "foundation/core/files/DeliveredDatabases.h"
 #include "foundation/core/files/ProgramFolder.h"
 #include "foundation/ui/Forms.h"

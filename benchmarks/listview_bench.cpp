@@ -1,6 +1,6 @@
 // The cheque list as users load and sort it: 100 000 rows of ten coloured columns.
-#include "foundation/listview/ListView.h"
 #include "foundation/listview/LVSirala.h"
+#include "foundation/listview/ListView.h"
 #include "foundation/listview/Module5.h"
 
 #include <QApplication>

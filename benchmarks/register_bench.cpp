@@ -19,15 +19,15 @@
 
 #include "benchmarks/ChequeRegister.h"
 #include "definitions/bankalar.h"
-#include "register/bugunku_cekler.h"
 #include "foundation/core/cache/module_ana.h"
-#include "register/cek_ana.h"
-#include "register/core/ChequeList.h"
 #include "foundation/core/files/ProgramFolder.h"
 #include "foundation/listview/ListView.h"
 #include "foundation/ui/DateBox.h"
 #include "foundation/ui/Forms.h"
 #include "foundation/ui/MessageBox.h"
+#include "register/bugunku_cekler.h"
+#include "register/cek_ana.h"
+#include "register/core/ChequeList.h"
 
 namespace {
 

@@ -18,14 +18,14 @@
 #include <memory>
 #include <sys/resource.h>
 
-#include "report/PageRenderer.h"
-#include "report/Runner.h"
 #include "foundation/core/files/DeliveredDatabases.h"
 #include "foundation/core/files/ProgramFolder.h"
 #include "foundation/listview/ListView.h"
-#include "report/runner/PreviewWindow.h"
 #include "register/statement/Fr_raport_module.h"
 #include "register/statement/Statement.h"
+#include "report/PageRenderer.h"
+#include "report/Runner.h"
+#include "report/runner/PreviewWindow.h"
 
 namespace {
 

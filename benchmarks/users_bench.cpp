@@ -7,15 +7,15 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "definitions/core/Users.h"
+#include "definitions/guvenlikgecidi.h"
+#include "definitions/ui/ModalShow.h"
 #include "foundation/core/access/Connection.h"
 #include "foundation/core/cache/module_ana.h"
-#include "definitions/core/Users.h"
 #include "foundation/core/files/DeliveredDatabases.h"
 #include "foundation/core/files/ProgramFolder.h"
 #include "foundation/core/files/Settings.h"
-#include "definitions/guvenlikgecidi.h"
 #include "foundation/core/security/ProcessIsle.h"
-#include "definitions/ui/ModalShow.h"
 
 namespace {
 

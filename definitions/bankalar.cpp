@@ -9,16 +9,16 @@
 
 #include "definitions/Guarded.h"
 #include "definitions/core/Banks.h"
-#include "foundation/listview/ListView.h"
-#include "foundation/ui/BankLogo.h"
-#include "foundation/listview/Module5.h"
-#include "foundation/textbox/Text.h"
-#include "foundation/ui/Forms.h"
-#include "foundation/ui/ImageButton.h"
 #include "definitions/ui/ComboFill.h"
-#include "foundation/ui/MessageBox.h"
 #include "definitions/ui/ModalShow.h"
 #include "definitions/ui/WindowParts.h"
+#include "foundation/listview/ListView.h"
+#include "foundation/listview/Module5.h"
+#include "foundation/textbox/Text.h"
+#include "foundation/ui/BankLogo.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/ImageButton.h"
+#include "foundation/ui/MessageBox.h"
 #include "foundation/ui/WindowButton.h"
 
 namespace {

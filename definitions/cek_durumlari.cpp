@@ -9,20 +9,20 @@
 #include <QVBoxLayout>
 
 #include "definitions/Guarded.h"
-#include "foundation/core/cache/module_ana.h"
 #include "definitions/core/Statuses.h"
+#include "definitions/ui/ColourDialog.h"
+#include "definitions/ui/ComboFill.h"
+#include "definitions/ui/ModalShow.h"
+#include "definitions/ui/WindowParts.h"
+#include "foundation/core/cache/module_ana.h"
 #include "foundation/listview/ListView.h"
 #include "foundation/listview/Module5.h"
 #include "foundation/textbox/Text.h"
-#include "foundation/ui/MainListReload.h"
-#include "definitions/ui/ColourDialog.h"
-#include "definitions/ui/ComboFill.h"
 #include "foundation/ui/Forms.h"
+#include "foundation/ui/MainListReload.h"
 #include "foundation/ui/MessageBox.h"
-#include "definitions/ui/ModalShow.h"
-#include "definitions/ui/WindowParts.h"
-#include "foundation/ui/WindowsColor.h"
 #include "foundation/ui/WindowButton.h"
+#include "foundation/ui/WindowsColor.h"
 
 namespace {
 constexpr int kRightButton = 2;

@@ -9,12 +9,12 @@
 #include "definitions/Guarded.h"
 #include "definitions/core/Firms.h"
 #include "definitions/firms/Controls.h"
+#include "definitions/ui/WindowParts.h"
+#include "definitions/yenifirma_ekle.h"
 #include "foundation/listview/ListView.h"
 #include "foundation/listview/Module5.h"
 #include "foundation/ui/Forms.h"
 #include "foundation/ui/MessageBox.h"
-#include "definitions/ui/WindowParts.h"
-#include "definitions/yenifirma_ekle.h"
 #include "foundation/ui/WindowButton.h"
 
 firma_list::firma_list(QWidget* parent) : QDialog(parent)

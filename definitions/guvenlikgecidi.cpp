@@ -8,14 +8,14 @@
 #include <QVBoxLayout>
 
 #include "definitions/Guarded.h"
-#include "foundation/core/cache/module_ana.h"
 #include "definitions/core/Users.h"
-#include "foundation/core/security/ProcessIsle.h"
 #include "definitions/ui/Decorations.h"
-#include "foundation/ui/Forms.h"
-#include "foundation/ui/MessageBox.h"
 #include "definitions/ui/ModalShow.h"
 #include "definitions/ui/WindowParts.h"
+#include "foundation/core/cache/module_ana.h"
+#include "foundation/core/security/ProcessIsle.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/MessageBox.h"
 #include "foundation/ui/WindowButton.h"
 
 namespace {

@@ -6,18 +6,18 @@
 #include <QVBoxLayout>
 
 #include "definitions/Guarded.h"
-#include "foundation/core/cache/module_ana.h"
 #include "definitions/core/Users.h"
 #include "definitions/guvenlikgecidi.h"
-#include "foundation/listview/ListView.h"
-#include "foundation/listview/Module5.h"
 #include "definitions/ui/ComboFill.h"
 #include "definitions/ui/Decorations.h"
-#include "foundation/ui/Forms.h"
-#include "foundation/ui/MessageBox.h"
 #include "definitions/ui/ModalShow.h"
 #include "definitions/ui/WindowParts.h"
 #include "definitions/yeni_user.h"
+#include "foundation/core/cache/module_ana.h"
+#include "foundation/listview/ListView.h"
+#include "foundation/listview/Module5.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/MessageBox.h"
 #include "foundation/ui/WindowButton.h"
 
 sistem_user::sistem_user(QWidget* parent) : QDialog(parent)

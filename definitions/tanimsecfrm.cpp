@@ -7,8 +7,8 @@
 #include "definitions/bankalar.h"
 #include "definitions/cek_durumlari.h"
 #include "definitions/sistem_user.h"
-#include "foundation/ui/Forms.h"
 #include "definitions/ui/WindowParts.h"
+#include "foundation/ui/Forms.h"
 #include "foundation/ui/WindowButton.h"
 
 tanimsecfrm::tanimsecfrm(QWidget* parent) : QDialog(parent)

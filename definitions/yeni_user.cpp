@@ -8,16 +8,16 @@
 #include <QVBoxLayout>
 
 #include "definitions/Guarded.h"
-#include "foundation/core/cache/module_ana.h"
 #include "definitions/core/Users.h"
 #include "definitions/sistem_user.h"
-#include "foundation/textbox/Text.h"
-#include "foundation/ui/MainListReload.h"
 #include "definitions/ui/Decorations.h"
-#include "foundation/ui/Forms.h"
-#include "foundation/ui/MessageBox.h"
 #include "definitions/ui/ModalShow.h"
 #include "definitions/ui/WindowParts.h"
+#include "foundation/core/cache/module_ana.h"
+#include "foundation/textbox/Text.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/MainListReload.h"
+#include "foundation/ui/MessageBox.h"
 #include "foundation/ui/WindowButton.h"
 
 yeni_user::yeni_user(QWidget* parent) : QDialog(parent)

@@ -6,14 +6,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "register/cek_ana.h"
-#include "register/core/LoginData.h"
-#include "register/core/ProgramEnd.h"
 #include "definitions/Guarded.h"
-#include "register/ui/Controls.h"
 #include "foundation/ui/Forms.h"
 #include "foundation/ui/MessageBox.h"
 #include "foundation/ui/Twips.h"
+#include "register/cek_ana.h"
+#include "register/core/LoginData.h"
+#include "register/core/ProgramEnd.h"
+#include "register/ui/Controls.h"
 
 namespace {
 

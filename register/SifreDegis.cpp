@@ -6,13 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "register/Guvenlik_Frm.h"
 #include "definitions/Guarded.h"
-#include "register/ui/Controls.h"
 #include "foundation/ui/Forms.h"
 #include "foundation/ui/MessageBox.h"
-#include "register/ui/Pictures.h"
 #include "foundation/ui/Twips.h"
+#include "register/Guvenlik_Frm.h"
+#include "register/ui/Controls.h"
+#include "register/ui/Pictures.h"
 
 namespace {
 

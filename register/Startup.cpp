@@ -1,13 +1,13 @@
 #include "register/Startup.h"
 
-#include "register/Guvenlik_Frm.h"
-#include "foundation/core/access/DataError.h"
 #include "definitions/bankalar.h"
-#include "register/bugunku_cekler.h"
-#include "register/cek_ana.h"
+#include "foundation/core/access/DataError.h"
 #include "foundation/ui/Forms.h"
 #include "foundation/ui/MessageBox.h"
 #include "foundation/ui/TurkishLanguage.h"
+#include "register/Guvenlik_Frm.h"
+#include "register/bugunku_cekler.h"
+#include "register/cek_ana.h"
 
 namespace startup {
 

@@ -5,15 +5,15 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "register/core/ChequeList.h"
 #include "definitions/Guarded.h"
 #include "foundation/listview/ListView.h"
-#include "register/ui/ChequeRows.h"
-#include "register/ui/Controls.h"
 #include "foundation/ui/Forms.h"
 #include "foundation/ui/ImageButton.h"
-#include "register/ui/Pictures.h"
 #include "foundation/ui/Twips.h"
+#include "register/core/ChequeList.h"
+#include "register/ui/ChequeRows.h"
+#include "register/ui/Controls.h"
+#include "register/ui/Pictures.h"
 
 bugunku_cekler::bugunku_cekler(QWidget* parent) : QDialog(parent)
 {

@@ -1,5 +1,5 @@
-#include "register/Startup.h"
 #include "foundation/ui/GuardedApplication.h"
+#include "register/Startup.h"
 
 int main(int argc, char** argv)
 {

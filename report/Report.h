@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "report/ReportObject.h"
 #include "report/ReportError.h"
+#include "report/ReportObject.h"
 
 // A report: a tree of named objects under one root, read from and written to
 // a small XML file. Every element is an object: its tag is the class name, its

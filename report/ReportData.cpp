@@ -3,10 +3,10 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 
-#include "report/Report.h"
 #include "foundation/core/access/Connection.h"
 #include "foundation/core/access/DataError.h"
 #include "foundation/core/access/SqliteError.h"
+#include "report/Report.h"
 
 namespace report_data {
 

@@ -1,9 +1,9 @@
 #include "definitions/core/Firms.h"
 
-#include "foundation/core/access/Connection.h"
-#include "foundation/core/access/Recordset.h"
 #include "definitions/core/Banks.h"
 #include "definitions/core/Rows.h"
+#include "foundation/core/access/Connection.h"
+#include "foundation/core/access/Recordset.h"
 #include "foundation/core/datalayer/database.h"
 #include "foundation/core/files/ConnectionStrings.h"
 #include "foundation/core/files/ProgramFolder.h"

@@ -1,7 +1,7 @@
 #include "definitions/core/Users.h"
 
-#include "foundation/core/cache/module_ana.h"
 #include "definitions/core/Rows.h"
+#include "foundation/core/cache/module_ana.h"
 #include "foundation/core/datalayer/database.h"
 #include "foundation/core/files/ProgramFolder.h"
 #include "foundation/core/files/Settings.h"

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "foundation/textbox/Text.h"
 #include "definitions/ui/WindowParts.h"
+#include "foundation/textbox/Text.h"
 #include "foundation/ui/WindowButton.h"
 
 namespace firm_controls {

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "foundation/textbox/Text.h"
 #include "definitions/ui/Decorations.h"
+#include "foundation/textbox/Text.h"
 
 namespace window_parts {
 

@@ -1,7 +1,7 @@
 #include "foundation/listview/ListView.h"
 
-#include "foundation/listview/ListModel.h"
 #include "foundation/core/sort/StableSort.h"
+#include "foundation/listview/ListModel.h"
 
 #include <QCollator>
 #include <QHeaderView>

@@ -1,10 +1,10 @@
 #include "foundation/textbox/Text.h"
 
-#include "foundation/textbox/InnerBoxes.h"
 #include "foundation/core/formats/NumberText.h"
+#include "foundation/core/words/SayiYazi.h"
+#include "foundation/textbox/InnerBoxes.h"
 #include "foundation/ui/Twips.h"
 #include "foundation/ui/WindowsColor.h"
-#include "foundation/core/words/SayiYazi.h"
 
 #include <QHash>
 #include <QPainter>

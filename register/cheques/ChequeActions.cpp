@@ -3,14 +3,14 @@
 #include <QComboBox>
 #include <QFrame>
 
-#include "foundation/core/cache/module_ana.h"
-#include "register/cek_ana.h"
-#include "register/core/ChequeRecord.h"
-#include "register/cheques/cek_aliyorum.h"
 #include "definitions/guvenlikgecidi.h"
+#include "foundation/core/cache/module_ana.h"
 #include "foundation/listview/ListView.h"
 #include "foundation/ui/Forms.h"
 #include "foundation/ui/MessageBox.h"
+#include "register/cek_ana.h"
+#include "register/cheques/cek_aliyorum.h"
+#include "register/core/ChequeRecord.h"
 
 namespace cheque_actions {
 

@@ -4,10 +4,10 @@
 #include <QVBoxLayout>
 
 #include "definitions/Guarded.h"
-#include "register/cheques/cek_aliyorum.h"
-#include "foundation/ui/Forms.h"
 #include "definitions/ui/WindowParts.h"
+#include "foundation/ui/Forms.h"
 #include "foundation/ui/WindowButton.h"
+#include "register/cheques/cek_aliyorum.h"
 
 namespace {
 constexpr qint16 kReceived = 0;

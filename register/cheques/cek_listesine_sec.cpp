@@ -9,19 +9,19 @@
 #include <QVBoxLayout>
 
 #include "definitions/Guarded.h"
-#include "register/core/FirmSearch.h"
-#include "register/cheques/cek_aliyorum.h"
 #include "definitions/core/Firms.h"
 #include "definitions/firma_list.h"
 #include "definitions/firms/Controls.h"
+#include "definitions/ui/Decorations.h"
+#include "definitions/ui/ModalShow.h"
+#include "definitions/ui/WindowParts.h"
 #include "foundation/listview/ListView.h"
 #include "foundation/listview/Module5.h"
 #include "foundation/textbox/Text.h"
-#include "definitions/ui/Decorations.h"
 #include "foundation/ui/Forms.h"
-#include "definitions/ui/ModalShow.h"
-#include "definitions/ui/WindowParts.h"
 #include "foundation/ui/WindowButton.h"
+#include "register/cheques/cek_aliyorum.h"
+#include "register/core/FirmSearch.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "foundation/core/cache/module_ana.h"
 #include "foundation/core/datalayer/database.h"
 #include "foundation/core/files/ConnectionStrings.h"
-#include "foundation/core/formats/Conversions.h"
 #include "foundation/core/formats/ColorValue.h"
+#include "foundation/core/formats/Conversions.h"
 
 namespace cheque_list {
 

@@ -1,8 +1,8 @@
 #include "register/core/ChequeRecord.h"
 
+#include "definitions/core/Rows.h"
 #include "foundation/core/access/Recordset.h"
 #include "foundation/core/cache/module_ana.h"
-#include "definitions/core/Rows.h"
 #include "foundation/core/datalayer/database.h"
 #include "foundation/core/files/ProgramFolder.h"
 #include "foundation/core/formats/Conversions.h"

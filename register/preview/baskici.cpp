@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "foundation/ui/Forms.h"
 #include "register/preview/PageCanvas.h"
 #include "register/preview/baskionizle.h"
-#include "foundation/ui/Forms.h"
 
 #include <QLabel>
 

@@ -8,11 +8,11 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "definitions/ui/WindowParts.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/WindowButton.h"
 #include "register/preview/PageCanvas.h"
 #include "register/preview/baskici.h"
-#include "foundation/ui/Forms.h"
-#include "definitions/ui/WindowParts.h"
-#include "foundation/ui/WindowButton.h"
 
 baskionizle::baskionizle(QWidget* parent) : QDialog(parent)
 {

@@ -7,11 +7,11 @@
 #include <QPainterPath>
 #include <array>
 
-#include "register/rates/DrawingArea.h"
-#include "register/core/RatesDocument.h"
 #include "foundation/ui/Forms.h"
 #include "foundation/ui/ImageButton.h"
 #include "foundation/ui/Twips.h"
+#include "register/core/RatesDocument.h"
+#include "register/rates/DrawingArea.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include <sqlite3.h>
 #include <vector>
 
-#include "report/Report.h"
 #include "foundation/core/access/Connection.h"
 #include "foundation/core/access/DataError.h"
 #include "foundation/core/access/Recordset.h"
 #include "foundation/core/access/SqliteError.h"
 #include "foundation/core/files/ConnectionStrings.h"
 #include "foundation/core/files/ProgramFolder.h"
+#include "report/Report.h"
 
 namespace Fr_raport_module {
 

@@ -7,11 +7,11 @@
 #include "foundation/core/access/DataError.h"
 #include "foundation/core/files/ProgramFolder.h"
 #include "foundation/core/formats/Conversions.h"
+#include "foundation/core/rows/RowTable.h"
 #include "foundation/listview/ListModel.h"
 #include "foundation/listview/ListView.h"
-#include "foundation/core/rows/RowTable.h"
-#include "register/statement/Fr_raport_module.h"
 #include "foundation/ui/MessageBox.h"
+#include "register/statement/Fr_raport_module.h"
 #include "report/ReportError.h"
 
 namespace statement {

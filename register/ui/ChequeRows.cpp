@@ -1,8 +1,8 @@
 #include "register/ui/ChequeRows.h"
 
-#include "register/core/ChequeList.h"
 #include "foundation/listview/ListView.h"
 #include "foundation/listview/Module5.h"
+#include "register/core/ChequeList.h"
 
 namespace cheque_rows {
 

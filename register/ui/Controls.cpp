@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "foundation/ui/ImageButton.h"
 #include "definitions/ui/WindowParts.h"
+#include "foundation/ui/ImageButton.h"
 #include "foundation/ui/WindowButton.h"
 
 namespace controls {

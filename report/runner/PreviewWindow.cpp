@@ -23,8 +23,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "report/ReportError.h"
 #include "foundation/ui/MessageBox.h"
+#include "report/ReportError.h"
 
 namespace {
 constexpr int kGap = 16;

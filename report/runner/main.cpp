@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include "foundation/ui/GuardedApplication.h"
+#include "foundation/ui/MessageBox.h"
+#include "foundation/ui/TurkishLanguage.h"
 #include "report/PageRenderer.h"
 #include "report/ReportError.h"
 #include "report/Runner.h"
 #include "report/runner/PreviewWindow.h"
-#include "foundation/ui/GuardedApplication.h"
-#include "foundation/ui/MessageBox.h"
-#include "foundation/ui/TurkishLanguage.h"
 
 namespace {
 

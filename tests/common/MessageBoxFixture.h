@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <functional>
 
-#include "tests/common/ProgramFolderFixture.h"
 #include "foundation/ui/MessageBox.h"
+#include "tests/common/ProgramFolderFixture.h"
 
 // A program folder whose message boxes are never shown: each is recorded and
 // answered with `answer`, so a test can work a window that asks or warns and

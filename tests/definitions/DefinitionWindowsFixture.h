@@ -3,10 +3,10 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "tests/common/MessageBoxFixture.h"
-#include "tests/common/WindowDriving.h"
 #include "foundation/listview/ListView.h"
 #include "foundation/ui/Forms.h"
+#include "tests/common/MessageBoxFixture.h"
+#include "tests/common/WindowDriving.h"
 
 // The definition windows worked through the named controls of their one
 // instance each (form<Form>()), message boxes recorded.

@@ -7,20 +7,20 @@
 #include <QTimer>
 #include <functional>
 
-#include "tests/common/QStringPrinter.h"
-#include "tests/definitions/DefinitionWindowsFixture.h"
 #include "definitions/FIRMA_HESAPLARI.h"
+#include "definitions/bankalar.h"
+#include "definitions/firma_list.h"
+#include "definitions/yeni_hesapTanimla.h"
+#include "definitions/yenifirma_ekle.h"
 #include "foundation/core/access/Connection.h"
 #include "foundation/core/access/Recordset.h"
-#include "definitions/bankalar.h"
 #include "foundation/core/cache/module_ana.h"
 #include "foundation/core/files/ConnectionStrings.h"
-#include "definitions/firma_list.h"
 #include "foundation/listview/ListView.h"
 #include "foundation/textbox/Text.h"
 #include "foundation/ui/Forms.h"
-#include "definitions/yeni_hesapTanimla.h"
-#include "definitions/yenifirma_ekle.h"
+#include "tests/common/QStringPrinter.h"
+#include "tests/definitions/DefinitionWindowsFixture.h"
 
 // A program folder with the firm and account windows driven through their named
 // controls; message boxes are recorded and answered with `answer`.

@@ -6,23 +6,23 @@
 #include <functional>
 #include <optional>
 
-#include "tests/common/QStringPrinter.h"
-#include "tests/definitions/DefinitionWindowsFixture.h"
-#include "foundation/core/cache/module_ana.h"
 #include "definitions/cek_durumlari.h"
 #include "definitions/core/Rows.h"
-#include "foundation/core/files/Settings.h"
 #include "definitions/guvenlikgecidi.h"
-#include "foundation/listview/ListView.h"
-#include "foundation/core/security/ProcessIsle.h"
 #include "definitions/sistem_user.h"
 #include "definitions/tanimsecfrm.h"
-#include "foundation/textbox/Text.h"
-#include "foundation/ui/MainListReload.h"
 #include "definitions/ui/ColourDialog.h"
-#include "foundation/ui/Forms.h"
 #include "definitions/ui/ModalShow.h"
 #include "definitions/yeni_user.h"
+#include "foundation/core/cache/module_ana.h"
+#include "foundation/core/files/Settings.h"
+#include "foundation/core/security/ProcessIsle.h"
+#include "foundation/listview/ListView.h"
+#include "foundation/textbox/Text.h"
+#include "foundation/ui/Forms.h"
+#include "foundation/ui/MainListReload.h"
+#include "tests/common/QStringPrinter.h"
+#include "tests/definitions/DefinitionWindowsFixture.h"
 
 // A program folder with the user, confirmation and status windows worked
 // through their named controls. Message boxes are recorded and answered with

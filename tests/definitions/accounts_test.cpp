@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "tests/definitions/FirmWindowsFixture.h"
-#include "foundation/core/cache/BranchLearning.h"
 #include "definitions/core/Banks.h"
 #include "definitions/core/Firms.h"
+#include "foundation/core/cache/BranchLearning.h"
 #include "foundation/ui/BranchCompletion.h"
+#include "tests/definitions/FirmWindowsFixture.h"
 
 namespace {
 

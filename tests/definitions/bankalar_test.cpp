@@ -5,21 +5,21 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-#include "tests/common/MessageBoxFixture.h"
-#include "tests/common/WindowDriving.h"
+#include "definitions/bankalar.h"
+#include "definitions/core/Banks.h"
+#include "definitions/tanimsecfrm.h"
 #include "foundation/core/access/Connection.h"
 #include "foundation/core/access/DataError.h"
 #include "foundation/core/access/Recordset.h"
-#include "definitions/bankalar.h"
-#include "definitions/core/Banks.h"
-#include "foundation/ui/BankLogo.h"
 #include "foundation/core/files/ConnectionStrings.h"
 #include "foundation/listview/ListView.h"
-#include "definitions/tanimsecfrm.h"
 #include "foundation/textbox/Text.h"
+#include "foundation/ui/BankLogo.h"
 #include "foundation/ui/Forms.h"
 #include "foundation/ui/ImageButton.h"
 #include "foundation/ui/MessageBox.h"
+#include "tests/common/MessageBoxFixture.h"
+#include "tests/common/WindowDriving.h"
 
 // Readable failures for Qt texts.
 QT_BEGIN_NAMESPACE

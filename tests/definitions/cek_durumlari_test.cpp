@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QTest>
 
-#include "tests/definitions/UserWindowsFixture.h"
 #include "foundation/ui/WindowsColor.h"
+#include "tests/definitions/UserWindowsFixture.h"
 
 namespace {
 

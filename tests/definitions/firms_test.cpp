@@ -1,7 +1,7 @@
 #include <QLabel>
 
-#include "tests/definitions/FirmWindowsFixture.h"
 #include "definitions/core/Firms.h"
+#include "tests/definitions/FirmWindowsFixture.h"
 
 namespace {
 

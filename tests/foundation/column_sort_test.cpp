@@ -1,9 +1,9 @@
-#include "tests/common/QStringPrinter.h"
-#include "foundation/listview/ListView.h"
-#include "foundation/core/sort/StableSort.h"
 #include "foundation/core/sort/ColumnCompare.h"
+#include "foundation/core/sort/StableSort.h"
 #include "foundation/listview/LVSirala.h"
+#include "foundation/listview/ListView.h"
 #include "foundation/listview/Module5.h"
+#include "tests/common/QStringPrinter.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "tests/common/QStringPrinter.h"
-#include "foundation/listview/ListView.h"
 #include "foundation/core/rows/RowTable.h"
+#include "foundation/listview/ListView.h"
 #include "foundation/ui/WindowsColor.h"
+#include "tests/common/QStringPrinter.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
-#include "tests/common/QStringPrinter.h"
-#include "tests/common/WindowDriving.h"
 #include "foundation/textbox/Text.h"
 #include "foundation/ui/Twips.h"
 #include "foundation/ui/WindowsColor.h"
+#include "tests/common/QStringPrinter.h"
+#include "tests/common/WindowDriving.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,19 +2,19 @@
 
 #include <QCoreApplication>
 
-#include "register/Guvenlik_Frm.h"
-#include "register/SifreDegis.h"
+#include "definitions/bankalar.h"
+#include "definitions/firma_list.h"
+#include "definitions/tanimsecfrm.h"
 #include "foundation/core/access/Connection.h"
 #include "foundation/core/access/Recordset.h"
-#include "definitions/bankalar.h"
+#include "foundation/core/formats/Conversions.h"
+#include "foundation/listview/ListView.h"
+#include "foundation/ui/Forms.h"
+#include "register/Guvenlik_Frm.h"
+#include "register/SifreDegis.h"
 #include "register/bugunku_cekler.h"
 #include "register/cek_ana.h"
 #include "register/core/ProgramEnd.h"
-#include "definitions/firma_list.h"
-#include "foundation/core/formats/Conversions.h"
-#include "definitions/tanimsecfrm.h"
-#include "foundation/listview/ListView.h"
-#include "foundation/ui/Forms.h"
 
 void RegisterFixture::SetUp()
 {

@@ -2,9 +2,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "tests/register/ChequeWindowsFixture.h"
-#include "register/core/ChequeList.h"
 #include "foundation/ui/DateBox.h"
+#include "register/core/ChequeList.h"
+#include "tests/register/ChequeWindowsFixture.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <QLabel>
 #include <QTest>
 
-#include "tests/register/ChequeWindowsFixture.h"
-#include "register/core/ChequeRecord.h"
 #include "foundation/core/formats/Conversions.h"
 #include "foundation/ui/DateBox.h"
+#include "register/core/ChequeRecord.h"
+#include "tests/register/ChequeWindowsFixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <QDate>
 
-#include "tests/register/RegisterFixture.h"
 #include "foundation/core/cache/module_ana.h"
-#include "register/core/ChequeList.h"
 #include "foundation/core/formats/Conversions.h"
+#include "register/core/ChequeList.h"
+#include "tests/register/RegisterFixture.h"
 
 namespace {
 

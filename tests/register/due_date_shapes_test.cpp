@@ -2,10 +2,10 @@
 // earlier version, or by another tool) are listed under the date they state.
 #include <QDate>
 
-#include "tests/register/RegisterFixture.h"
 #include "foundation/core/cache/module_ana.h"
 #include "register/cek_ana.h"
 #include "register/core/ChequeList.h"
+#include "tests/register/RegisterFixture.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "register/Guvenlik_Frm.h"
-#include "tests/register/RegisterFixture.h"
-#include "register/SifreDegis.h"
-#include "register/Startup.h"
 #include "foundation/core/access/Connection.h"
 #include "foundation/core/access/Recordset.h"
-#include "register/cek_ana.h"
-#include "register/core/LoginData.h"
 #include "foundation/core/security/ProcessIsle.h"
 #include "foundation/ui/Forms.h"
+#include "register/Guvenlik_Frm.h"
+#include "register/SifreDegis.h"
+#include "register/Startup.h"
+#include "register/cek_ana.h"
+#include "register/core/LoginData.h"
+#include "tests/register/RegisterFixture.h"
 
 namespace {
 

@@ -7,19 +7,19 @@
 #include <QThread>
 #include <QTimer>
 
-#include "register/Guvenlik_Frm.h"
-#include "tests/register/RegisterFixture.h"
-#include "register/Startup.h"
-#include "register/bugunku_cekler.h"
 #include "foundation/core/cache/module_ana.h"
-#include "register/cek_ana.h"
-#include "register/core/ChequeList.h"
 #include "foundation/listview/ListModel.h"
 #include "foundation/listview/ListView.h"
 #include "foundation/textbox/Text.h"
 #include "foundation/ui/DateBox.h"
 #include "foundation/ui/Forms.h"
 #include "foundation/ui/MainListReload.h"
+#include "register/Guvenlik_Frm.h"
+#include "register/Startup.h"
+#include "register/bugunku_cekler.h"
+#include "register/cek_ana.h"
+#include "register/core/ChequeList.h"
+#include "tests/register/RegisterFixture.h"
 
 namespace {
 

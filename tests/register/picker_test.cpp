@@ -1,8 +1,8 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "tests/register/ChequeWindowsFixture.h"
 #include "register/core/FirmSearch.h"
+#include "tests/register/ChequeWindowsFixture.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 #include "tests/common/QStringPrinter.h"
 
+#include "foundation/ui/Forms.h"
 #include "register/preview/PageCanvas.h"
 #include "register/preview/baskici.h"
 #include "register/preview/baskionizle.h"
-#include "foundation/ui/Forms.h"
 
 namespace {
 

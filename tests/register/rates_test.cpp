@@ -14,11 +14,11 @@
 #include <gtest/gtest.h>
 #include "tests/common/QStringPrinter.h"
 
-#include "register/rates/DrawingArea.h"
-#include "register/rates/Kurbigileri.h"
-#include "register/core/RatesDocument.h"
 #include "foundation/ui/Forms.h"
 #include "foundation/ui/ImageButton.h"
+#include "register/core/RatesDocument.h"
+#include "register/rates/DrawingArea.h"
+#include "register/rates/Kurbigileri.h"
 
 namespace {
 

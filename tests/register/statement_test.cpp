@@ -7,21 +7,21 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "tests/common/MessageBoxFixture.h"
-#include "tests/register/RegisterFixture.h"
-#include "report/Report.h"
-#include "report/Runner.h"
 #include "foundation/core/access/Connection.h"
 #include "foundation/core/access/DataError.h"
 #include "foundation/core/access/Recordset.h"
-#include "register/cek_ana.h"
 #include "foundation/core/files/DeliveredDatabases.h"
 #include "foundation/listview/ListModel.h"
 #include "foundation/listview/ListView.h"
 #include "foundation/ui/DateBox.h"
+#include "foundation/ui/MessageBox.h"
+#include "register/cek_ana.h"
 #include "register/statement/Fr_raport_module.h"
 #include "register/statement/Statement.h"
-#include "foundation/ui/MessageBox.h"
+#include "report/Report.h"
+#include "report/Runner.h"
+#include "tests/common/MessageBoxFixture.h"
+#include "tests/register/RegisterFixture.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <functional>
 #include <memory>
 
-#include "tests/register/RegisterFixture.h"
-#include "register/Startup.h"
-#include "register/cek_ana.h"
 #include "foundation/ui/DateBox.h"
 #include "foundation/ui/Forms.h"
+#include "register/Startup.h"
+#include "register/cek_ana.h"
+#include "tests/register/RegisterFixture.h"
 
 namespace {
 

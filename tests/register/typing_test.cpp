@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "tests/register/ChequeWindowsFixture.h"
 #include "foundation/ui/DateBox.h"
+#include "tests/register/ChequeWindowsFixture.h"
 
 namespace {
 

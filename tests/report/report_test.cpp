@@ -9,13 +9,13 @@
 
 #include "report/Layout.h"
 #include "report/PageRenderer.h"
-#include "tests/common/ProgramFolderFixture.h"
-#include "tests/common/QStringPrinter.h"
 #include "report/Report.h"
 #include "report/ReportData.h"
 #include "report/Runner.h"
-#include "tests/common/WindowDriving.h"
 #include "report/runner/PreviewWindow.h"
+#include "tests/common/ProgramFolderFixture.h"
+#include "tests/common/QStringPrinter.h"
+#include "tests/common/WindowDriving.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,15 +1,15 @@
 #include <QFile>
 
-#include "tests/common/DataErrorText.h"
-#include "tests/common/ProgramFolderFixture.h"
-#include "tests/common/QStringPrinter.h"
-#include "tests/common/ReadOnlyFolder.h"
 #include "foundation/core/access/Connection.h"
 #include "foundation/core/access/DataError.h"
 #include "foundation/core/access/Recordset.h"
 #include "foundation/core/datalayer/database.h"
 #include "foundation/core/files/ConnectionStrings.h"
 #include "foundation/core/files/ProgramFolder.h"
+#include "tests/common/DataErrorText.h"
+#include "tests/common/ProgramFolderFixture.h"
+#include "tests/common/QStringPrinter.h"
+#include "tests/common/ReadOnlyFolder.h"
 
 namespace {
 

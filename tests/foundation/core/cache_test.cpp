@@ -1,10 +1,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "tests/common/ProgramFolderFixture.h"
 #include "foundation/core/access/DataError.h"
 #include "foundation/core/cache/module_ana.h"
 #include "foundation/core/security/ProcessIsle.h"
+#include "tests/common/ProgramFolderFixture.h"
 
 using namespace module_ana;
 

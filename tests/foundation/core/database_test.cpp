@@ -7,15 +7,15 @@
 #include <QThread>
 #include <memory>
 
-#include "tests/common/ProgramFolderFixture.h"
 #include "foundation/core/access/Connection.h"
 #include "foundation/core/access/DataError.h"
 #include "foundation/core/access/Recordset.h"
 #include "foundation/core/datalayer/database.h"
 #include "foundation/core/files/ConnectionStrings.h"
 #include "foundation/core/files/ProgramFolder.h"
-#include "tests/foundation/core/helpers/LogoPicture.h"
+#include "tests/common/ProgramFolderFixture.h"
 #include "tests/common/QStringPrinter.h"
+#include "tests/foundation/core/helpers/LogoPicture.h"
 
 using namespace database;
 

@@ -1,6 +1,5 @@
 #include <QImage>
 
-#include "tests/common/ProgramFolderFixture.h"
 #include "foundation/core/access/Connection.h"
 #include "foundation/core/access/Recordset.h"
 #include "foundation/core/files/ConnectionStrings.h"
@@ -8,6 +7,7 @@
 #include "foundation/core/files/Settings.h"
 #include "foundation/core/pictures/Jpeg.h"
 #include "foundation/core/security/ProcessIsle.h"
+#include "tests/common/ProgramFolderFixture.h"
 
 using namespace ProcessIsle;
 

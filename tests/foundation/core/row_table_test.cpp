@@ -1,5 +1,5 @@
-#include "tests/common/QStringPrinter.h"
 #include "foundation/core/rows/RowTable.h"
+#include "tests/common/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,6 @@
 #include <chrono>
 #include <thread>
 
-#include "tests/common/DataErrorText.h"
-#include "tests/common/ProgramFolderFixture.h"
-#include "tests/common/QStringPrinter.h"
-#include "tests/common/ReadOnlyFolder.h"
 #include "foundation/core/access/Connection.h"
 #include "foundation/core/access/DataError.h"
 #include "foundation/core/access/Recordset.h"
@@ -20,6 +16,10 @@
 #include "foundation/core/files/Schema.h"
 #include "foundation/core/files/SchemaUpgrade.h"
 #include "foundation/core/formats/Conversions.h"
+#include "tests/common/DataErrorText.h"
+#include "tests/common/ProgramFolderFixture.h"
+#include "tests/common/QStringPrinter.h"
+#include "tests/common/ReadOnlyFolder.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "tests/common/QStringPrinter.h"
 #include "foundation/core/sort/ColumnCompare.h"
 #include "foundation/core/sort/DogalSirala.h"
+#include "tests/common/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "tests/common/QStringPrinter.h"
 #include "foundation/core/words/SayiYazi.h"
+#include "tests/common/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "tests/foundation/core/helpers/LogoPicture.h"
 #include "foundation/core/access/DataError.h"
 #include "foundation/core/datalayer/database.h"
 #include "foundation/core/files/ProgramFolder.h"
+#include "tests/foundation/core/helpers/LogoPicture.h"
 
 namespace {
 
