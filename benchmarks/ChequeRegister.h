@@ -176,7 +176,7 @@ inline void fill(const QString& folder, int received)
     std::mt19937 random(20240611u + unsigned(received));
     const QStringList branches = branchNames();
     const QStringList holders = holderNames();
-    // The definitions through the program's own connection (their names collate the Turkish way).
+    // The definitions written through the program's own connection, as the program writes them.
     Connection definitions;
     definitions.Open(QStringLiteral("DBQ=") + QDir(folder).filePath(QStringLiteral("tanimlar.mdb")));
     fillRows(definitions, int(branches.size()), QStringLiteral("insert into SUBELER (sube_ad) values (?)"),

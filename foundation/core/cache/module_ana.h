@@ -35,7 +35,7 @@ void DURUMLARI_YUKLE();
 QString SUBE_TAMAMLA(QString& yazilan);
 
 // Copies each missing main database file back from its blank copy in tmp/, then
-// upgrades a main file written by an earlier version (files/SchemaUpgrade.h).
+// upgrades a main file written by an earlier version (foundation/core/files/SchemaUpgrade.h).
 void VERITABANLARINI_KONTROL_ET();
 
 }  // namespace module_ana
