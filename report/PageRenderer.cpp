@@ -163,11 +163,6 @@ void paintWith(QPainter& painter, const report_layout::Page& page, double dpi)
 
 }  // namespace
 
-void paint(QPainter& painter, const report_layout::Page& page)
-{
-    paintWith(painter, page, painter.device()->logicalDpiX());
-}
-
 QImage image(const report_layout::Page& page, double dpi)
 {
     const QSize size(qMax(1, int(page.paperSize.width() / kMillimetresPerInch * dpi)),

@@ -7,15 +7,10 @@
 
 #include "report/Layout.h"
 
-class QPainter;
 class QPrinter;
 
 // Draws laid-out pages on any paint device: the preview, a printer, a PDF file.
 namespace page_renderer {
-
-// Draws one page with the painter's origin at the paper's top left corner,
-// at the resolution of the painter's device.
-void paint(QPainter& painter, const report_layout::Page& page);
 
 // The page as a picture at `dpi` dots per inch.
 QImage image(const report_layout::Page& page, double dpi);
