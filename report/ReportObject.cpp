@@ -25,15 +25,6 @@ QString ReportObject::property(const QString& key, const QString& fallback) cons
     return fallback;
 }
 
-bool ReportObject::hasProperty(const QString& key) const
-{
-    for (const auto& entry : properties_) {
-        if (entry.first.compare(key, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
 double ReportObject::number(const QString& key, double fallback) const
 {
     bool ok = false;
@@ -60,11 +51,6 @@ void ReportObject::setProperty(const QString& key, const QString& value)
         }
     }
     properties_.append({key, value});
-}
-
-void ReportObject::removeProperty(const QString& key)
-{
-    properties_.removeIf([&](const auto& entry) { return entry.first.compare(key, Qt::CaseInsensitive) == 0; });
 }
 
 ReportObject* ReportObject::find(const QString& name)

@@ -26,11 +26,9 @@ public:
 
     // Property names compare without regard to case; a missing one reads as `fallback`.
     QString property(const QString& key, const QString& fallback = {}) const;
-    bool hasProperty(const QString& key) const;
     double number(const QString& key, double fallback = 0) const;
     bool flag(const QString& key, bool fallback = false) const;
     void setProperty(const QString& key, const QString& value);
-    void removeProperty(const QString& key);
     const QList<std::pair<QString, QString>>& properties() const { return properties_; }
 
     // This object or the first one below it, depth first, whose name matches

@@ -22,59 +22,31 @@ void ImageButton::setPicture(const QPixmap& picture)
     update();
 }
 
-void ImageButton::setHoverPicture(const QPixmap& picture)
-{
-    hoverPicture_ = picture;
-    update();
-}
-
-void ImageButton::setPressedPicture(const QPixmap& picture)
-{
-    pressedPicture_ = picture;
-    update();
-}
-
-void ImageButton::setStretch(bool stretch)
-{
-    stretch_ = stretch;
-    update();
-}
-
 QSize ImageButton::sizeHint() const
 {
     return picture_.isNull() ? QSize(32, 32) : picture_.deviceIndependentSize().toSize();
-}
-
-QPixmap ImageButton::pictureForState() const
-{
-    if (isDown() && !pressedPicture_.isNull())
-        return pressedPicture_;
-    if (hovered_ && !hoverPicture_.isNull())
-        return hoverPicture_;
-    return picture_;
 }
 
 void ImageButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QPixmap shown = pictureForState();
     QRect target = rect();
-    if (!stretch_ && !shown.isNull()) {
-        QSize size = shown.deviceIndependentSize().toSize();
+    if (!picture_.isNull()) {
+        QSize size = picture_.deviceIndependentSize().toSize();
         size.scale(rect().size().boundedTo(size.expandedTo(QSize(1, 1))), Qt::KeepAspectRatio);
         target = QRect(QPoint(0, 0), size);
         target.moveCenter(rect().center());
     }
-    // Held down without a picture of its own: the picture sinks by a pixel.
-    const bool sink = isDown() && pressedPicture_.isNull();
+    // Held down, the picture sinks by a pixel.
+    const bool sink = isDown();
     if (sink)
         target.translate(1, 1);
     if (!isEnabled())
         painter.setOpacity(0.45);
-    painter.drawPixmap(target, shown);
-    // Hover without a picture of its own: a light veil, darker while held.
-    if ((hovered_ && hoverPicture_.isNull()) || sink) {
+    painter.drawPixmap(target, picture_);
+    // Hovered, a light veil; held, a darker one.
+    if (hovered_ || sink) {
         painter.setOpacity(1.0);
         painter.fillRect(target, sink ? QColor(0, 0, 0, 40) : QColor(255, 255, 255, 50));
     }

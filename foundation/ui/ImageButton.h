@@ -14,11 +14,6 @@ public:
 
     void setPicture(const QPixmap& picture);
     QPixmap picture() const { return picture_; }
-    // Optional pictures of their own for the hover and pressed looks.
-    void setHoverPicture(const QPixmap& picture);
-    void setPressedPicture(const QPixmap& picture);
-    // Stretch the picture over the whole button instead of keeping its shape.
-    void setStretch(bool stretch);
 
     QSize sizeHint() const override;
 
@@ -28,11 +23,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    QPixmap pictureForState() const;
-
     QPixmap picture_;
-    QPixmap hoverPicture_;
-    QPixmap pressedPicture_;
     bool hovered_ = false;
-    bool stretch_ = false;
 };
