@@ -1,0 +1,22 @@
+# Run as a test: every project include ("...") names its file from the top of
+# the tree, so its text alone finds exactly one file. An include that only
+# resolves next to the including file, or through some other folder, fails.
+file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/*.cpp ${ROOT}/*.h)
+list(FILTER sources EXCLUDE REGEX "^build")
+set(failures)
+foreach(source ${sources})
+  file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${line}")
+    get_filename_component(folder ${source} DIRECTORY)
+    if(NOT EXISTS ${ROOT}/${included})
+      list(APPEND failures "${source}: \"${included}\" is not a path from the top of the tree")
+    elseif(folder AND EXISTS ${ROOT}/${folder}/${included})
+      list(APPEND failures "${source}: \"${included}\" also resolves beside the including file")
+    endif()
+  endforeach()
+endforeach()
+if(failures)
+  list(JOIN failures "\n" text)
+  message(FATAL_ERROR "${text}")
+endif()
