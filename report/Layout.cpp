@@ -1,18 +1,17 @@
 #include "Layout.h"
 
 #include <QDate>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QRegularExpression>
-#include <QTextLayout>
 #include <QTime>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
 
+#include "BoxFit.h"
 #include "Report.h"
 #include "ReportData.h"
+#include "TextMeasurer.h"
 
 namespace report_layout {
 
@@ -114,192 +113,6 @@ QString withLineSeparators(QString text)
     return text;
 }
 
-// One line of a wrapped text: where it starts in the text, how long it is and
-// how tall, in reference pixels.
-struct Line {
-    int start = 0;
-    int length = 0;
-    double height = 0;
-};
-
-// Breaks texts of one memo into lines exactly as the renderers break them,
-// and remembers heights: a statement repeats its banks, branches and holders
-// on every page, and most values fit on one line.
-class Measurer {
-public:
-    explicit Measurer(const PlacedText& design)
-        : font_(fontOf(design)), metrics_(font_), option_(textOptionOf(design)),
-          width_(qMax(1.0, (design.box.width() - 2 * kPaddingX) * kReferencePixelsPerMm))
-    {
-        advances_.fill(kUnknown);
-        const std::vector<Line> sample = lines(QStringLiteral("Ag"));
-        oneLine_ = sample.size() == 1 ? sample.front().height : -1;
-    }
-
-    // Height in millimetres that the text needs inside its box.
-    double height(const QString& text)
-    {
-        if (fitsOnOneLine(text))
-            return toMillimetres(oneLine_);
-        const auto found = heights_.constFind(text);
-        if (found != heights_.cend())
-            return *found;
-        double pixels = 0;
-        for (const Line& line : lines(text))
-            pixels += line.height;
-        if (heights_.size() >= kMostRemembered)
-            heights_.clear();
-        return *heights_.insert(text, toMillimetres(pixels));
-    }
-
-    std::vector<Line> lines(const QString& text) const
-    {
-        std::vector<Line> result;
-        QTextLayout layout(text, font_);
-        layout.setTextOption(option_);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width_);
-            result.push_back({line.textStart(), line.textLength(), line.height()});
-        }
-        layout.endLayout();
-        return result;
-    }
-
-    // Summed advances well inside the line: no breaking can happen, so the
-    // text is one line of lineHeight(). Near the edge, or with any letter
-    // outside the font, the full layout decides.
-    bool fitsOnOneLine(const QString& text)
-    {
-        if (oneLine_ < 0 || text.size() > 200)
-            return false;
-        double width = 0;
-        for (const QChar c : text) {
-            const char16_t code = c.unicode();
-            if (code < 0x20 || code > kLastSimple)
-                return false;
-            float& advance = advances_[code];
-            if (advance == kUnknown)
-                advance = metrics_.inFont(c) ? float(metrics_.horizontalAdvance(c)) : kNotSimple;
-            if (advance == kNotSimple)
-                return false;
-            width += advance;
-        }
-        return width <= width_ * 0.97;
-    }
-
-    // Reference pixels; negative when the font's lines are not of one height.
-    double lineHeight() const { return oneLine_; }
-
-private:
-    static constexpr int kMostRemembered = 20000;
-    // Letters the fast measure knows: Latin, Turkish included. Anything else
-    // (marks, other scripts, fallback fonts) is laid out in full.
-    static constexpr char16_t kLastSimple = 0x024F;
-    static constexpr float kUnknown = -1;
-    static constexpr float kNotSimple = -2;
-
-    static double toMillimetres(double pixels) { return pixels / kReferencePixelsPerMm + 2 * kPaddingY; }
-
-    QFont font_;
-    QFontMetricsF metrics_;
-    QTextOption option_;
-    double width_;
-    double oneLine_ = -1;
-    std::array<float, kLastSimple + 1> advances_;
-    QHash<QString, double> heights_;
-};
-
-// How a memo of a band that keeps its height prints a text. A text that shows
-// whole in the memo's own font prints as designed; one that would be cut at
-// the frame prints in the largest smaller font that shows it whole inside the
-// padding, wrapped where the memo wraps. The box never grows, so neighbouring
-// memos keep their room. Each text is decided once: these bands print the
-// same texts on every page.
-class BoxFit {
-public:
-    struct Fit {
-        double fontSize = 0;
-        bool whole = false;  // shows whole in the box: drawing needs no clip
-    };
-
-    BoxFit(const PlacedText& design, std::shared_ptr<Measurer> measurer)
-        : design_(design), measurer_(std::move(measurer)), option_(textOptionOf(design)),
-          width_(qMax(1.0, (design.box.width() - 2 * kPaddingX) * kReferencePixelsPerMm)),
-          height_((design.box.height() - 2 * kPaddingY) * kReferencePixelsPerMm),
-          // Drawing is clipped at the frame, not at the padding: a line that
-          // runs into the padding on the side it grows to shows whole already.
-          designSlack_(kPaddingX * kReferencePixelsPerMm * ((design.alignment & Qt::AlignHCenter) ? 2 : 1))
-    {
-    }
-
-    Fit of(const QString& text)
-    {
-        const Fit asDesigned{design_.fontSize, true};
-        if (text.isEmpty())
-            return asDesigned;
-        // Most texts are short: their one line fits at a glance.
-        if (measurer_->fitsOnOneLine(text) && measurer_->lineHeight() <= height_)
-            return asDesigned;
-        const auto found = fits_.constFind(text);
-        if (found != fits_.cend())
-            return *found;
-        Fit fit{design_.fontSize, showsWhole(text, design_.fontSize, designSlack_)};
-        if (!fit.whole)
-            fit = largestWhole(text);
-        if (fits_.size() >= kMostRemembered)
-            fits_.clear();
-        return *fits_.insert(text, fit);
-    }
-
-private:
-    static constexpr int kMostRemembered = 4096;
-
-    // Font sizes go in whole pixels of the reference resolution, as fonts are made.
-    static double pointsOf(int pixels) { return pixels * 72.0 / kReferenceDpi; }
-
-    // Searches the pixel sizes below the memo's own; a text too long even for
-    // the smallest is printed in it and clipped.
-    Fit largestWhole(const QString& text) const
-    {
-        int fitting = 0;
-        int tooLarge = int(std::lround(design_.fontSize * kReferenceDpi / 72));
-        while (tooLarge - fitting > 1) {
-            const int middle = (fitting + tooLarge) / 2;
-            (showsWhole(text, pointsOf(middle), 0) ? fitting : tooLarge) = middle;
-        }
-        return fitting > 0 ? Fit{pointsOf(fitting), true} : Fit{pointsOf(1), false};
-    }
-
-    // Whether every line is at most `slack` wider than the room inside the
-    // padding and all lines together are no taller than it.
-    bool showsWhole(const QString& text, double fontSize, double slack) const
-    {
-        PlacedText sized = design_;
-        sized.fontSize = fontSize;
-        QTextLayout layout(text, fontOf(sized));
-        layout.setTextOption(option_);
-        double height = 0;
-        bool whole = true;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); whole && line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width_);
-            height += line.height();
-            whole = line.naturalTextWidth() <= width_ + slack && height <= height_;
-        }
-        layout.endLayout();
-        return whole;
-    }
-
-    PlacedText design_;
-    std::shared_ptr<Measurer> measurer_;
-    QTextOption option_;
-    double width_;
-    double height_;
-    double designSlack_;
-    QHash<QString, Fit> fits_;
-};
-
 // A memo's text compiled once: literal pieces and the values it names.
 struct TextPart {
     enum Kind { Literal, Field, PageNumber, PageCount, LineNumber, Date, Time };
@@ -311,7 +124,7 @@ struct TextPart {
 struct Memo {
     PlacedText design;
     QList<TextPart> parts;
-    std::shared_ptr<Measurer> measurer;
+    std::shared_ptr<TextMeasurer> measurer;
     std::shared_ptr<BoxFit> boxFit;  // in bands that keep their height
 };
 
@@ -358,7 +171,7 @@ struct Pieces {
     std::vector<double> heights;
     // For each memo, for each piece, the lines [first, end) it shows there.
     std::vector<std::vector<std::pair<int, int>>> memoLines;
-    std::vector<std::vector<Line>> lines;
+    std::vector<std::vector<TextMeasurer::Line>> lines;
 };
 
 }  // namespace
@@ -429,7 +242,7 @@ struct Pagination::Impl {
         if (object.is(report_class::kMasterData))
             band.dataSet = object.property(report_property::kDataSet).trimmed().toUpper();
         // Measurers are shared between memos of the same font and width.
-        QHash<QString, std::shared_ptr<Measurer>> measurers;
+        QHash<QString, std::shared_ptr<TextMeasurer>> measurers;
         object.forEachDescendant([&](const ReportObject& memoObject) {
             if (!memoObject.is(report_class::kMemoView))
                 return;
@@ -446,7 +259,7 @@ struct Pagination::Impl {
                                 QString::number(memo.design.wordWrap);
             auto& measurer = measurers[key];
             if (!measurer)
-                measurer = std::make_shared<Measurer>(memo.design);
+                measurer = std::make_shared<TextMeasurer>(memo.design);
             memo.measurer = measurer;
             if (!band.stretch)
                 memo.boxFit = std::make_shared<BoxFit>(memo.design, measurer);
@@ -608,7 +421,7 @@ struct Pagination::Impl {
         std::vector<double> lastUsed(band.memos.size(), 0);
         for (size_t m = 0; m < band.memos.size(); ++m) {
             const Memo& memo = band.memos[m];
-            pieces.lines.push_back(texts[m].isEmpty() ? std::vector<Line>{} : memo.measurer->lines(texts[m]));
+            pieces.lines.push_back(texts[m].isEmpty() ? std::vector<TextMeasurer::Line>{} : memo.measurer->lines(texts[m]));
             std::vector<std::pair<int, int>> ranges{{0, 0}};
             double used = 0;
             for (int i = 0; i < int(pieces.lines[m].size()); ++i) {
@@ -799,11 +612,11 @@ struct Pagination::Impl {
     static void cutToPiece(PlacedText& text, const Pieces& pieces, size_t memo, int piece)
     {
         const auto& ranges = pieces.memoLines[memo];
-        const std::vector<Line>& lines = pieces.lines[memo];
+        const std::vector<TextMeasurer::Line>& lines = pieces.lines[memo];
         QString shown;
         if (size_t(piece) < ranges.size() && ranges[size_t(piece)].first < ranges[size_t(piece)].second) {
-            const Line& first = lines[size_t(ranges[size_t(piece)].first)];
-            const Line& last = lines[size_t(ranges[size_t(piece)].second - 1)];
+            const TextMeasurer::Line& first = lines[size_t(ranges[size_t(piece)].first)];
+            const TextMeasurer::Line& last = lines[size_t(ranges[size_t(piece)].second - 1)];
             shown = text.text.mid(first.start, last.start + last.length - first.start);
             if (shown.endsWith(QChar::LineSeparator))
                 shown.chop(1);
