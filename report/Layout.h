@@ -71,9 +71,12 @@ QTextOption textOptionOf(const PlacedText& text);
 // Stands for the page count on pages drawn before the last page is known.
 inline const QString kPageCountPending = QStringLiteral("…");
 
-// A report laid out a part at a time. Only where each page begins is kept;
-// a page's texts are made again whenever the page is asked for, so a report
-// of any length takes little memory and its first page is ready at once.
+// A report laid out a part at a time, so that its first page is ready at
+// once. What it keeps grows with the report: every value it prints of every
+// row read so far (all rows once it is laid out to its end), end to end in
+// one buffer; a small record for each band printed and for each page; and a
+// bounded number of measured texts. A page's texts are not kept: they are
+// made again from these whenever the page is asked for.
 class Pagination {
 public:
     // Raises ReportError when the report has nothing to print or its data
