@@ -72,10 +72,10 @@ void fillTable(const MainWindowState& state)
 {
     try {
         Fr_raport_module::RaporTablosuOlustur(kTable, kFields);
-        const TickedRows& ticked = state.tickedRows;
-        for (const int place : ticked.places) {
+        const RowSnapshot& ticked = state.tickedRows;
+        for (int row = 0; row < ticked.size(); ++row) {
             for (int cell = 0; cell < kCellsPerRow; ++cell)
-                Fr_raport_module::RaporAlaniEkle(kFieldNames[cell], ticked.table->utf8(place, cell), cell == 0);
+                Fr_raport_module::RaporAlaniEkle(kFieldNames[cell], ticked.utf8(row, cell), cell == 0);
             Fr_raport_module::RaporKaydiEkle(kTable);
         }
     } catch (const DataError& error) {
@@ -106,13 +106,7 @@ void fillReport(const MainWindowState& state)
 
 void addTickedRows(MainWindowState& state, const ListView& list)
 {
-    const RowTable& rows = list.rows().table();
-    state.tickedRows.table = &rows;
-    state.tickedRows.places.clear();
-    for (int row = 0; row < rows.size(); ++row) {
-        if (rows.isChecked(row))
-            state.tickedRows.places.push_back(row);
-    }
+    state.tickedRows = list.rows().table().checkedRows();
 }
 
 bool printStatement(const MainWindowState& state)

@@ -2,24 +2,14 @@
 
 #include <QDate>
 #include <QString>
-#include <vector>
+
+#include "foundation/core/rows/RowTable.h"
 
 class ListView;
-class RowTable;
 
 // The printed statement of the ticked cheques, as the main window's
 // "YAZICI ÇIKTISI" button asks for it.
 namespace statement {
-
-// The ticked rows of a list, read where the list keeps them: its row table
-// (the row text, then sub-items 1 to 9, as UTF-8) and the places of the ticked
-// rows in the list's order. Nothing is copied, so half a million ticked rows
-// cost a number each; the table must stay as it is until the statement is
-// printed, which it is at once.
-struct TickedRows {
-    const RowTable* table = nullptr;
-    std::vector<int> places;
-};
 
 // What the statement reads from the main window when its button is pressed.
 struct MainWindowState {
@@ -31,10 +21,14 @@ struct MainWindowState {
     QString listedTotal;   // Label8, "#,##0.00 TL"
     QString tickedCount;   // Label10: decides whether anything is ticked
     QString tickedTotal;   // Label21, "#,##0.00"
-    TickedRows tickedRows;  // of ListView1
+    // The ticked rows of ListView1 in the list's order (the row text, then
+    // sub-items 1 to 9, as UTF-8). The snapshot shares the list's storage, so half
+    // a million ticked rows cost a pointer each, and it owns what it shares: the
+    // list may be reloaded while the statement still holds its rows.
+    RowSnapshot tickedRows;
 };
 
-// Points `state` at the ticked rows of the cheque list, in the list's order.
+// Takes the ticked rows of the cheque list, in the list's order.
 void addTickedRows(MainWindowState& state, const ListView& list);
 
 // The button's work: the warning when Label10 counts nothing (returns false,

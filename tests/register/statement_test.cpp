@@ -90,10 +90,10 @@ protected:
     // Ticks the rows for the statement, kept as a list keeps its rows.
     void tick(statement::MainWindowState& s, const QList<QStringList>& rows)
     {
-        s.tickedRows.table = &listed_;
-        s.tickedRows.places.clear();
+        std::vector<int> places;
         for (const QStringList& row : rows)
-            s.tickedRows.places.push_back(listed_.append(row, {}));
+            places.push_back(listed_.append(row, {}));
+        s.tickedRows = listed_.snapshot(places);
     }
 
     QList<QStringList> statementRows() const

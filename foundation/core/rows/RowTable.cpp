@@ -17,7 +17,7 @@ constexpr size_t kLargestChunk = 1024 * 1024;
 RowTable& RowTable::operator=(RowTable&& other) noexcept
 {
     rows_ = std::exchange(other.rows_, std::vector<Row>());
-    chunks_ = std::exchange(other.chunks_, std::vector<std::unique_ptr<char[]>>());
+    chunks_ = std::exchange(other.chunks_, std::vector<std::shared_ptr<char[]>>());
     free_ = std::exchange(other.free_, nullptr);
     left_ = std::exchange(other.left_, 0);
     nextChunk_ = std::exchange(other.nextChunk_, 0);
@@ -41,7 +41,7 @@ char* RowTable::allocate(size_t bytes)
     if (bytes > left_) {
         nextChunk_ = std::min(kLargestChunk, std::max(kFirstChunk, nextChunk_ * 2));
         const size_t size = std::max(nextChunk_, bytes);
-        chunks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+        chunks_.push_back(std::make_shared_for_overwrite<char[]>(size));
         free_ = chunks_.back().get();
         left_ = size;
     }
@@ -201,4 +201,24 @@ void RowTable::reorder(const std::vector<int>& order)
     for (const int old : order)
         sorted.push_back(std::move(rows_[size_t(old)]));
     rows_.swap(sorted);
+}
+
+RowSnapshot RowTable::checkedRows() const
+{
+    std::vector<int> checked;
+    for (int row = 0; row < size(); ++row) {
+        if (rows_[size_t(row)].checked)
+            checked.push_back(row);
+    }
+    return snapshot(checked);
+}
+
+RowSnapshot RowTable::snapshot(std::span<const int> rows) const
+{
+    RowSnapshot taken;
+    taken.chunks_ = chunks_;
+    taken.blocks_.reserve(rows.size());
+    for (const int row : rows)
+        taken.blocks_.push_back(rows_[size_t(row)].block);
+    return taken;
 }

@@ -14,6 +14,22 @@
 // when read: for the rows the view paints, or when a caller asks.
 //
 // Rows are numbered from 0 here; cell 0 is the row text, cell n sub-item n.
+class RowSnapshot;
+
+namespace row_block {
+
+// A row's block: the cell count, the end offset of each cell and of the tag (the
+// tag stands after the last cell), then the bytes. Slot n is cell n; the slot
+// after the last cell is the tag.
+inline QByteArrayView slot(const quint32* block, quint32 slot)
+{
+    const char* text = reinterpret_cast<const char*>(block + block[0] + 2);
+    const quint32 start = slot == 0 ? 0 : block[slot];
+    return QByteArrayView(text + start, qsizetype(block[1 + slot] - start));
+}
+
+}  // namespace row_block
+
 class RowTable {
 public:
     // A colour value that was never set: the cell is drawn in the view's text colour.
@@ -65,9 +81,13 @@ public:
     // that becomes row i.
     void reorder(const std::vector<int>& order);
 
+    // The ticked rows, in the table's order, as a snapshot of their own.
+    RowSnapshot checkedRows() const;
+    // The given rows, in the given order.
+    RowSnapshot snapshot(std::span<const int> rows) const;
+
 private:
-    // A block: the cell count, the end offset of each cell and of the tag (the
-    // tag stands after the last cell), then the bytes.
+    // A row: its block (row_block::slot reads it) and what stands beside it.
     struct Row {
         const quint32* block = nullptr;
         quint32 color = kNoColor;  // the colour of cells 0 up to colorSpan - 1
@@ -81,21 +101,38 @@ private:
     const quint32* store(std::span<const QByteArrayView> cells, QByteArrayView tag);
     // The row's cells and tag with one cell or the tag replaced.
     void restore(int row, int column, const QByteArray& replacement);
-    static QByteArrayView slot(const Row& row, quint32 slot)
-    {
-        const quint32* block = row.block;
-        const char* text = reinterpret_cast<const char*>(block + block[0] + 2);
-        const quint32 start = slot == 0 ? 0 : block[slot];
-        return QByteArrayView(text + start, qsizetype(block[1 + slot] - start));
-    }
+    static QByteArrayView slot(const Row& row, quint32 slot) { return row_block::slot(row.block, slot); }
     char* allocate(size_t bytes);
 
     std::vector<Row> rows_;
-    std::vector<std::unique_ptr<char[]>> chunks_;
+    // Shared with the snapshots taken of the table, which keep the bytes of their
+    // rows however the table changes after.
+    std::vector<std::shared_ptr<char[]>> chunks_;
     char* free_ = nullptr;
     size_t left_ = 0;
     size_t nextChunk_ = 0;
     // Texts being encoded for append, and their places.
     std::vector<char> scratch_;
     std::vector<QByteArrayView> scratchViews_;
+};
+
+// Rows of a table as they stood when the snapshot was taken, read-only. It
+// shares the table's storage instead of copying the rows, and keeps what it
+// shares alive: the table may be changed, cleared or destroyed meanwhile.
+class RowSnapshot {
+public:
+    int size() const { return int(blocks_.size()); }
+    int cellCount(int row) const { return int(blocks_[size_t(row)][0]); }
+    QByteArrayView utf8(int row, int column) const
+    {
+        const quint32* block = blocks_[size_t(row)];
+        if (column < 0 || quint32(column) >= block[0])
+            return {};
+        return row_block::slot(block, quint32(column));
+    }
+
+private:
+    friend class RowTable;
+    std::vector<std::shared_ptr<char[]>> chunks_;
+    std::vector<const quint32*> blocks_;
 };

@@ -2,6 +2,7 @@
 #include "tests/common/QStringPrinter.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -95,4 +96,30 @@ TEST(RowTable, ReorderAndTakeMoveWholeRows)
     empty.take(std::move(table));
     EXPECT_EQ(empty.size(), 4);
     EXPECT_EQ(empty.text(0, 0), "c");
+}
+
+TEST(RowTable, ASnapshotKeepsItsRowsWhateverTheTableDoesAfter)
+{
+    auto table = std::make_unique<RowTable>();
+    for (int i = 0; i < 3000; ++i)  // several pieces of storage
+        table->append(QStringList{QStringLiteral("ŞUBE %1").arg(i), QString::number(i)}, QString::number(i));
+    for (const int row : {7, 1500, 2999})
+        table->setChecked(row, true);
+    const RowSnapshot ticked = table->checkedRows();
+    const RowSnapshot chosen = table->snapshot(std::vector<int>{2999, 0});
+
+    table->setText(7, 0, QStringLiteral("DEĞİŞTİ"));
+    table->clear();
+    table->append(QStringList{QStringLiteral("yeni")}, {});
+    table.reset();
+
+    ASSERT_EQ(ticked.size(), 3);
+    EXPECT_EQ(QString::fromUtf8(ticked.utf8(0, 0)), "ŞUBE 7");
+    EXPECT_EQ(QString::fromUtf8(ticked.utf8(1, 1)), "1500");
+    EXPECT_EQ(QString::fromUtf8(ticked.utf8(2, 0)), "ŞUBE 2999");
+    EXPECT_TRUE(ticked.utf8(2, 2).isEmpty());  // beyond the row's cells
+    EXPECT_EQ(ticked.cellCount(0), 2);
+    ASSERT_EQ(chosen.size(), 2);
+    EXPECT_EQ(QString::fromUtf8(chosen.utf8(0, 1)), "2999");
+    EXPECT_EQ(QString::fromUtf8(chosen.utf8(1, 0)), "ŞUBE 0");
 }
