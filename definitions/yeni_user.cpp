@@ -19,7 +19,7 @@
 #include "ui/ModalShow.h"
 #include "ui/WindowParts.h"
 
-yeni_user::yeni_user(QWidget* parent) : QDialog(parent)
+yeni_user::yeni_user(QWidget* parent) : EditingWindow(parent)
 {
     buildControls();
     connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });

@@ -77,7 +77,7 @@ void selectEqualEntries(QComboBox* box, const QString& text)
 
 }  // namespace
 
-cek_aliyorum::cek_aliyorum(QWidget* parent) : QDialog(parent)
+cek_aliyorum::cek_aliyorum(QWidget* parent) : EditingWindow(parent)
 {
     buildControls();
     connectHandlers();
