@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 #include "RegisterFixture.h"
 #include "SifreDegis.h"
@@ -81,44 +80,38 @@ protected:
         QTest::keyClick(focused, Qt::Key_Escape);
     }
 
-    // Types into the window that is up, presses Escape there, and for a window with
-    // a branch box also types into that box and presses Escape on its completion.
-    static void work(const Window& window, Seen& seen)
+    // Types into the window, presses Escape there, and for a window with a branch
+    // box also types into that box and presses Escape on its completion.
+    static void typeAndEscape(QDialog& window, const Window& what, Seen& seen)
     {
-        QPointer<QWidget> up = QApplication::activeModalWidget();
-        ASSERT_NE(up, nullptr);
-        ASSERT_EQ(up->objectName(), window.name);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(up));
+        QPointer<QWidget> up = &window;
+        ASSERT_EQ(window.objectName(), what.name);
         seen.shown = true;
-        auto* box = child<QWidget>(*up, window.box);
+        auto* box = child<QWidget>(window, what.box);
         clickInto(typingTarget(box));
-        ::work(QString::fromUtf8(window.typed));
-        ASSERT_EQ(textOf(box), QString::fromUtf8(window.shown));
+        work(QString::fromUtf8(what.typed));
+        ASSERT_EQ(textOf(box), QString::fromUtf8(what.shown));
         pressEscape();
         seen.openAfterEscape = stillOpen(up);
         if (!seen.openAfterEscape)
             return;
         seen.textAfterEscape = textOf(box);
 
-        if (auto* branch = up->findChild<QComboBox*>(QStringLiteral("Combo3"))) {
+        if (auto* branch = window.findChild<QComboBox*>(QStringLiteral("Combo3"))) {
             clickInto(branch->lineEdit());
-            ::work(QStringLiteral("ist"));
+            work(QStringLiteral("ist"));
             EXPECT_EQ(branch->currentText(), "İSTANBUL");
             pressEscape();
             seen.openAfterBranchEscape = stillOpen(up);
-            if (!seen.openAfterBranchEscape)
-                return;
-            seen.branchAfterEscape = branch->currentText();
+            if (seen.openAfterBranchEscape)
+                seen.branchAfterEscape = branch->currentText();
         }
-        static_cast<QDialog*>(up.data())->reject();
     }
 
-    // Runs `open` and works the window once it is up.
-    static Seen openAndWork(const Window& window)
+    static Seen openAndWork(const Window& what)
     {
         Seen seen;
-        QTimer::singleShot(0, [&] { work(window, seen); });
-        window.open();
+        whileModalIsUp(what.open, [&](QDialog& window) { typeAndEscape(window, what, seen); });
         return seen;
     }
 };
@@ -156,11 +149,9 @@ TEST_F(EscapeKeyTest, EscapeClosesTheCalendarAndTheListOfTheChequeWindowButNotTh
     bool openAfterCalendar = false;
     bool openAfterList = false;
     QString due;
-    QTimer::singleShot(0, [&] {
-        QPointer<QWidget> up = QApplication::activeModalWidget();
-        ASSERT_NE(up, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(up));
-        auto& cheque = static_cast<cek_aliyorum&>(*up);
+    whileModalIsUp([] { form<cek_aliyorum>().CEK_AL_FORM(false, QString(), 0); }, [&](QDialog& window) {
+        QPointer<QWidget> up = &window;
+        auto& cheque = static_cast<cek_aliyorum&>(window);
         // The calendar opens from the button at the right end of the date box.
         QTest::mouseClick(cheque.tarihBox, Qt::LeftButton, {},
                           QPoint(cheque.tarihBox->width() - 6, cheque.tarihBox->height() / 2));
@@ -178,9 +169,7 @@ TEST_F(EscapeKeyTest, EscapeClosesTheCalendarAndTheListOfTheChequeWindowButNotTh
         QTest::keyClick(list, Qt::Key_Escape);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         openAfterList = stillOpen(up);
-        static_cast<QDialog*>(up.data())->reject();
     });
-    form<cek_aliyorum>().CEK_AL_FORM(false, QString(), 0);
     EXPECT_TRUE(openAfterCalendar);
     EXPECT_TRUE(openAfterList);
     EXPECT_EQ(due, dayText(0));
