@@ -29,6 +29,7 @@
 #include "ui/ModalShow.h"
 #include "ui/WindowParts.h"
 #include "ui/WindowsColor.h"
+#include "ui/WrappingLabel.h"
 #include "yeni_user.h"
 
 namespace {
@@ -121,9 +122,9 @@ QFrame* cek_aliyorum::buildInputPanel()
     Text5->setForeColor(windows_color::kWindowText);
     Combo4 = comboBox(QStringLiteral("Combo4"), Picture1);
 
-    Label9 = new QLabel(QStringLiteral("SIFIR YTL SIFIR KURUŞ"), Picture1);
+    // The amount in words wraps within the window, however long the amount.
+    Label9 = new WrappingLabel(QStringLiteral("SIFIR YTL SIFIR KURUŞ"), Picture1);
     Label9->setObjectName(QStringLiteral("Label9"));
-    Label9->setWordWrap(true);
     Label9->setMinimumHeight(36);
     Label9->setStyleSheet(QStringLiteral("font-weight: bold; color: #a00000;"));
 
