@@ -444,6 +444,29 @@ TEST_F(MainWindowTest, AtItsSmallestSizeNoPartOfTheWindowLiesOverAnother)
     EXPECT_GE(window.Text6->height(), window.Text2->height());
 }
 
+TEST_F(MainWindowTest, SpaceOnAnyCellOfARowTicksThatRowAndCountsIt)
+{
+    addCheque({.due = "01.06.2021", .amount = "1.000,00"});
+    addCheque({.due = "02.06.2021", .amount = "250,50"});
+    cek_ana& window = activeMainWindow();
+    window.tarihboX1->setDate(QDate(2021, 1, 1));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(listedDates(window), (QStringList{"02.06.2021", "01.06.2021"}));
+    const auto clickCell = [&window](int row, int column) {
+        const QModelIndex cell = window.ListView1->model()->index(row - 1, column);
+        QTest::mouseClick(window.ListView1->viewport(), Qt::LeftButton, {}, window.ListView1->visualRect(cell).center());
+    };
+    clickCell(2, 1);  // the amount
+    QTest::keyClick(window.ListView1, Qt::Key_Space);
+    EXPECT_TRUE(window.ListView1->isChecked(2));
+    EXPECT_EQ(window.Label10->text(), "1");
+    EXPECT_EQ(window.Label21->text(), "1.000,00");
+    clickCell(1, 2);  // the bank
+    QTest::keyClick(window.ListView1, Qt::Key_Space);
+    EXPECT_EQ(window.Label10->text(), "2");
+    EXPECT_EQ(window.Label21->text(), "1.250,50");
+}
+
 TEST_F(MainWindowTest, ClosingOrKapatEndsTheProgram)
 {
     cek_ana& window = activeMainWindow();
