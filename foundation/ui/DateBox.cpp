@@ -53,22 +53,36 @@ void DateBox::focusInEvent(QFocusEvent* event)
 {
     // Entered by Tab the date edit selects the first (Shift+Tab: the last) part
     // itself; entered by a click it leaves the caret where the click landed,
-    // which is dealt with once the click is over.
-    focusByPress_ = event->reason() == Qt::MouseFocusReason;
+    // which is dealt with once the click is over. Focus that a window gives (on
+    // opening) is no work of the person's; coming back from another window or
+    // from the calendar, the person is where they were.
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::PopupFocusReason:
+        worked_ = true;
+        break;
+    case Qt::ActiveWindowFocusReason:
+        break;
+    default:
+        worked_ = false;
+        break;
+    }
     QDateEdit::focusInEvent(event);
 }
 
 void DateBox::focusOutEvent(QFocusEvent* event)
 {
-    focusByPress_ = false;
-    pressEntered_ = false;
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        worked_ = false;
     QDateEdit::focusOutEvent(event);
 }
 
 void DateBox::mousePressEvent(QMouseEvent* event)
 {
-    // A press beside the text (the calendar button) is no click into the text.
-    focusByPress_ = false;
+    // A press beside the text opens the calendar: the person works the box.
+    worked_ = true;
     QDateEdit::mousePressEvent(event);
 }
 
@@ -79,8 +93,8 @@ bool DateBox::eventFilter(QObject* watched, QEvent* event)
     if (watched != lineEdit() || !(press || release) || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return QDateEdit::eventFilter(watched, event);
     if (press) {
-        pressEntered_ = focusByPress_;
-        focusByPress_ = false;
+        pressEntered_ = !worked_;
+        worked_ = true;
     } else if (!deliveringRelease_) {
         // The text ends the click first (it may move the caret or drop a
         // selection on the release); what the click selects comes after.
@@ -97,8 +111,8 @@ void DateBox::clickReleased()
 {
     // A person who clicks into the box and types a whole date means that date,
     // wherever the click landed: the entry starts at the first part. A click into
-    // the box that has the focus picks the part under the pointer, to change it
-    // alone, unless the pointer was dragged over a text of the person's own.
+    // the box the person already works in picks the part under the pointer, to
+    // change it alone, unless the pointer was dragged over a text of their own.
     if (pressEntered_) {
         pressEntered_ = false;
         selectPart(0);
@@ -127,7 +141,7 @@ void DateBox::selectPart(int index)
 
 void DateBox::keyPressEvent(QKeyEvent* event)
 {
-    focusByPress_ = false;
+    worked_ = true;
     // The arrows move between the parts, not the caret between the characters:
     // each reaches a whole part, and the next digit typed begins it.
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;

@@ -7,10 +7,11 @@
 // - Tab and Shift+Tab leave the box, as they leave every other box;
 // - the arrows Left and Right move between the parts (day, month, year), Home and
 //   End to the first and the last, each selecting the part it reaches;
-// - a click into the box while it has not the focus starts at the first part, so
-//   a whole date typed after it is that date wherever the click landed; a click
-//   into the box that has the focus selects the part under the pointer, so what
-//   is typed then changes that part alone.
+// - a click into the box, while it has not the focus or has only the focus its
+//   window gave it, starts at the first part, so a whole date typed after it is
+//   that date wherever the click landed; a click into the box the person already
+//   works in selects the part under the pointer, so what is typed then changes
+//   that part alone.
 // Digits typed where only the caret stands begin the part it stands in.
 class DateBox : public QDateEdit {
     Q_OBJECT
@@ -42,9 +43,10 @@ private:
     // goes on with the same part.
     QString typedText_;
     int typedCaret_ = -1;
-    // The focus came with a mouse press that the text has not seen yet.
-    bool focusByPress_ = false;
-    // The press the text is handling is the one that brought the focus.
+    // The person has worked in the box (typed, clicked, tabbed into it) since its
+    // focus came; a focus that a window gave is not the person's.
+    bool worked_ = false;
+    // The press the text is handling is the person's entry into the box.
     bool pressEntered_ = false;
     bool deliveringRelease_ = false;
 };

@@ -14,7 +14,8 @@ protected:
 
     struct Typing {
         const char* what;
-        QList<Landing> clicks;  // the first into the box while it has not the focus
+        bool focusFromWindow;   // the window put the focus into the box before the clicks
+        QList<Landing> clicks;  // the first into the box while the person has not worked in it
         const char* keys;       // a script for `work`, typed after the clicks
         QString wanted;         // from 20.05.2010
     };
@@ -34,28 +35,34 @@ protected:
     {
         const Typing ways[] = {
             // A click into the box that has not the focus: a whole date, wherever it lands.
-            {"a whole date after a click at the left", {Landing::Day}, "15032021", "15.03.2021"},
-            {"a whole date after a click right of the text", {Landing::RightOfText}, "20012027", "20.01.2027"},
-            {"a whole date after a click on the month", {Landing::Month}, "05032027", "05.03.2027"},
-            {"a whole date after a click on the year", {Landing::Year}, "11111999", "11.11.1999"},
-            // A click on a part of the box that has the focus: that part alone.
-            {"the month clicked in the focused box", {Landing::Day, Landing::Month}, "07", "20.07.2010"},
-            {"the year clicked in the focused box", {Landing::Month, Landing::Year}, "1999", "20.05.1999"},
-            {"the day clicked in the focused box", {Landing::Year, Landing::Day}, "03", "03.05.2010"},
+            {"a whole date after a click at the left", false, {Landing::Day}, "15032021", "15.03.2021"},
+            {"a whole date after a click right of the text", false, {Landing::RightOfText}, "20012027", "20.01.2027"},
+            {"a whole date after a click on the month", false, {Landing::Month}, "05032027", "05.03.2027"},
+            {"a whole date after a click on the year", false, {Landing::Year}, "11111999", "11.11.1999"},
+            // The same in the box whose focus the window gave it, as on opening.
+            {"a whole date after a click on the year, the focus given", true, {Landing::Year}, "20012027", "20.01.2027"},
+            {"a whole date after a click on the month, the focus given", true, {Landing::Month}, "05032027",
+             "05.03.2027"},
+            // A click on a part of the box the person works in: that part alone.
+            {"the month clicked in the focused box", false, {Landing::Day, Landing::Month}, "07", "20.07.2010"},
+            {"the year clicked in the focused box", false, {Landing::Month, Landing::Year}, "1999", "20.05.1999"},
+            {"the day clicked in the focused box", false, {Landing::Year, Landing::Day}, "03", "03.05.2010"},
             // The arrows move between the parts, Home and End to the first and the last.
-            {"the month after Right", {Landing::Day}, "{Right}07", "20.07.2010"},
-            {"the year after Right twice", {Landing::Day}, "{Right}{Right}1999", "20.05.1999"},
-            {"Right stays on the year", {Landing::Day}, "{Right}{Right}{Right}2001", "20.05.2001"},
-            {"the month after Left from the year", {Landing::Day}, "{End}{Left}11", "20.11.2010"},
-            {"the year from the end", {Landing::Day}, "{End}1999", "20.05.1999"},
-            {"the day after Home", {Landing::Day}, "{End}{Home}03", "03.05.2010"},
-            {"Up on the part reached", {Landing::Day}, "{Right}{Up}", "20.06.2010"},
+            {"the month after Right", false, {Landing::Day}, "{Right}07", "20.07.2010"},
+            {"the year after Right twice", false, {Landing::Day}, "{Right}{Right}1999", "20.05.1999"},
+            {"Right stays on the year", false, {Landing::Day}, "{Right}{Right}{Right}2001", "20.05.2001"},
+            {"the month after Left from the year", false, {Landing::Day}, "{End}{Left}11", "20.11.2010"},
+            {"the year from the end", false, {Landing::Day}, "{End}1999", "20.05.1999"},
+            {"the day after Home", false, {Landing::Day}, "{End}{Home}03", "03.05.2010"},
+            {"Up on the part reached", false, {Landing::Day}, "{Right}{Up}", "20.06.2010"},
         };
         for (const Typing& way : ways) {
             SCOPED_TRACE(box->objectName().toStdString() + ": " + way.what);
             box->setDate(QDate(2010, 5, 20));
             box->window()->setFocus();
             ASSERT_FALSE(box->hasFocus());
+            if (way.focusFromWindow)
+                box->setFocus();
             QLineEdit* edit = box->findChild<QLineEdit*>();
             for (Landing landing : way.clicks)
                 QTest::mouseClick(edit, Qt::LeftButton, {}, pointOf(edit, landing));
@@ -82,7 +89,18 @@ TEST_F(DateBoxTest, EveryDateBoxTakesAWholeDateAfterAClickAndAPartTheClickOrTheA
 
     onWindow["cek_aliyorum"] = [&](QDialog& window) {
         activate(window);
-        typeEachWay(static_cast<cek_aliyorum&>(window).tarihBox);
+        DateBox* due = static_cast<cek_aliyorum&>(window).tarihBox;
+        // The window opens with the focus in the due date: a click on the year, then a whole date.
+        ASSERT_TRUE(due->hasFocus());
+        QLineEdit* edit = due->findChild<QLineEdit*>();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, pointOf(edit, Landing::Year));
+        work("20012027");
+        EXPECT_EQ(due->value(), "20.01.2027");
+        // Once the person works in the box, a click on the year picks the year alone.
+        QTest::mouseClick(edit, Qt::LeftButton, {}, pointOf(edit, Landing::Year));
+        work("2030");
+        EXPECT_EQ(due->value(), "20.01.2030");
+        typeEachWay(due);
     };
     form<cek_aliyorum>().CEK_AL_FORM(false, QString(), 0);
 }
