@@ -25,7 +25,7 @@ namespace {
 const QString kNoBankChosen = QStringLiteral("Banka Seçilmedi");
 }  // namespace
 
-bankalar::bankalar(QWidget* parent) : QDialog(parent)
+bankalar::bankalar(QWidget* parent) : EditingWindow(parent)
 {
     buildControls();
     connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { addBank(); }); });

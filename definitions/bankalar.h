@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/EditingWindow.h"
 
 class ImageButton;
 class ListView;
@@ -11,7 +11,7 @@ class Text;
 
 // "TANIMLI BANKALAR": the bank list, adding a bank with the fixed logo,
 // deleting a bank the user added, and the combo loaders other windows call.
-class bankalar : public QDialog {
+class bankalar : public EditingWindow {
     Q_OBJECT
 public:
     explicit bankalar(QWidget* parent = nullptr);

@@ -29,7 +29,7 @@ constexpr int kRightButton = 2;
 constexpr int kReminderColumn = 1;
 }  // namespace
 
-cek_durumlari::cek_durumlari(QWidget* parent) : QDialog(parent)
+cek_durumlari::cek_durumlari(QWidget* parent) : EditingWindow(parent)
 {
     buildControls();
     connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { addStatus(); }); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/EditingWindow.h"
 
 class ListView;
 class QCheckBox;
@@ -13,7 +13,7 @@ class Text;
 // Adds a status, deletes one, changes a status's colour on a double-click and
 // switches its reminder flag on a right-button press; fills the cheque
 // window's status box.
-class cek_durumlari : public QDialog {
+class cek_durumlari : public EditingWindow {
     Q_OBJECT
 public:
     explicit cek_durumlari(QWidget* parent = nullptr);

@@ -19,7 +19,7 @@
 #include "foundation/ui/Forms.h"
 #include "foundation/ui/MessageBox.h"
 
-yeni_hesapTanimla::yeni_hesapTanimla(QWidget* parent) : QDialog(parent)
+yeni_hesapTanimla::yeni_hesapTanimla(QWidget* parent) : EditingWindow(parent)
 {
     buildControls();
     connect(Check1, &QCheckBox::clicked, this, &yeni_hesapTanimla::holderIsFirmClicked);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/EditingWindow.h"
 #include <QString>
 
 class QCheckBox;
@@ -11,7 +11,7 @@ class Text;
 // "FİRMA İÇİN HESAP TANIMLAMA": adds a bank account to a firm or changes one. The
 // branch box completes from the branch cache, and a branch typed here that the
 // cache lacks is learnt when the account is saved.
-class yeni_hesapTanimla : public QDialog {
+class yeni_hesapTanimla : public EditingWindow {
     Q_OBJECT
 public:
     explicit yeni_hesapTanimla(QWidget* parent = nullptr);

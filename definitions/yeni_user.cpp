@@ -20,7 +20,7 @@
 #include "foundation/ui/MessageBox.h"
 #include "foundation/ui/WindowButton.h"
 
-yeni_user::yeni_user(QWidget* parent) : QDialog(parent)
+yeni_user::yeni_user(QWidget* parent) : EditingWindow(parent)
 {
     buildControls();
     connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/EditingWindow.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +11,7 @@ class Text;
 // YETKILI_DUZENLE for an existing user; shown modally without it
 // (modal_show::exec(form<yeni_user>())) for a new one. The password boxes
 // always start empty: an edit sets the password anew.
-class yeni_user : public QDialog {
+class yeni_user : public EditingWindow {
     Q_OBJECT
 public:
     explicit yeni_user(QWidget* parent = nullptr);

@@ -14,7 +14,7 @@
 #include "foundation/ui/Forms.h"
 #include "foundation/ui/MessageBox.h"
 
-yenifirma_ekle::yenifirma_ekle(QWidget* parent) : QDialog(parent)
+yenifirma_ekle::yenifirma_ekle(QWidget* parent) : EditingWindow(parent)
 {
     buildControls();
     connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });

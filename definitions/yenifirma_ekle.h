@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/EditingWindow.h"
 #include <QString>
 
 class QPushButton;
 class Text;
 
 // "FİRMA TANIMLA/GÜNCELLE": adds a new firm or changes one, then refills the firm list.
-class yenifirma_ekle : public QDialog {
+class yenifirma_ekle : public EditingWindow {
     Q_OBJECT
 public:
     explicit yenifirma_ekle(QWidget* parent = nullptr);

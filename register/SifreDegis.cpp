@@ -29,7 +29,7 @@ void tell(const QString& text, QLineEdit* focus)
 
 }  // namespace
 
-SifreDegis::SifreDegis(QWidget* parent) : QDialog(parent)
+SifreDegis::SifreDegis(QWidget* parent) : EditingWindow(parent)
 {
     setObjectName(QStringLiteral("SifreDegis"));
     setWindowTitle(QStringLiteral("YENİ ŞİFRE BELİRLEYİN"));

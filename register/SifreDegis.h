@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/EditingWindow.h"
 
 class QFrame;
 class QLabel;
@@ -9,11 +9,11 @@ class QPushButton;
 
 // "YENİ ŞİFRE BELİRLEYİN": changes the login password. Created each time it is
 // opened (modally, from the main window), so its boxes start empty.
-class SifreDegis : public QDialog {
+class SifreDegis : public EditingWindow {
     Q_OBJECT
 public:
     explicit SifreDegis(QWidget* parent = nullptr);
-    // Escape and the close box close it like "&VAZGEÇ": unloaded, nothing changed.
+    // The close box closes it like "&VAZGEÇ": unloaded, nothing changed.
     void reject() override;
 
     QLabel* Label3;

@@ -57,6 +57,16 @@ constexpr int kBottomBarHeightTwips = 960;
 constexpr int kTopBarHeightTwips = 1680;
 constexpr int kFilterBarHeightTwips = 1170;
 constexpr int kDetailWidthTwips = 5400;
+constexpr int kDetailHeightTwips = 6660;
+constexpr int kDetailInnerHeightTwips = 6540;
+constexpr int kLineBoxHeightTwips = 375;
+constexpr int kDescriptionHeightTwips = 1920;
+// Between the bars' controls and the window's edge.
+constexpr int kEdgeMarginTwips = 150;
+// Between the logos, and between them and the window's edge.
+constexpr int kLogoGapTwips = 120;
+// Between the detail panel and the list's edges, in pixels.
+constexpr int kDetailInset = 4;
 
 Text* textBox(const QString& name, QWidget* parent, const QRect& place)
 {
@@ -91,6 +101,7 @@ cek_ana::cek_ana(QWidget* parent) : QWidget(parent)
     buildBottomBar();
     buildDetailPanel();
     placeBars();
+    setMinimumSize(minimumWindowSize());
     connectHandlers();
     // The status and user windows rebuild this list after a change it shows.
     main_list::setReload([window = QPointer<cek_ana>(this)] {
@@ -208,10 +219,10 @@ void cek_ana::buildDetailPanel()
 {
     Picture5 = controls::panel(QStringLiteral("Picture5"), this);
     Picture5->setAutoFillBackground(true);
-    Picture5->resize(twips::size(kDetailWidthTwips, 6660));
+    Picture5->resize(twips::size(kDetailWidthTwips, kDetailHeightTwips));
     Picture6 = new QFrame(Picture5);
     Picture6->setObjectName(QStringLiteral("Picture6"));
-    Picture6->setGeometry(twips::rect(60, 60, 4920, 6540));
+    Picture6->setGeometry(twips::rect(60, 60, 4920, kDetailInnerHeightTwips));
     Button10 = controls::button(QStringLiteral("Button10"), QStringLiteral("X"), Picture5, twips::rect(5010, 60, 330, 330));
 
     struct Field {
@@ -220,7 +231,7 @@ void cek_ana::buildDetailPanel()
     };
     const Field fields[] = {{"Vade Tarihi:", 375}, {"Çek Tutarı:", 375}, {"Çek No:", 375},
                             {"Çek Durumu:", 375},  {"HESAP SAHİBİ:", 375}, {"BANKA ADI:", 375},
-                            {"ŞUBE ADI:", 375},    {"HESAP NO:", 375},     {"AÇIKLAMA:", 1920}};
+                            {"ŞUBE ADI:", 375},    {"HESAP NO:", 375},     {"AÇIKLAMA:", kDescriptionHeightTwips}};
     const char* names[] = {"tarihBox", "Text2", "Text3", "Text7", "Text4", "Text8", "Text9", "Text5", "Text6"};
     Text** boxes[] = {nullptr, &Text2, &Text3, &Text7, &Text4, &Text8, &Text9, &Text5, &Text6};
     int top = 120;
@@ -492,15 +503,42 @@ void cek_ana::placeBars()
         if (listHeight >= 0)
             ListView1->resize(ListView1->width(), listHeight);
     }
-    Picture5->move(ListView1->x() + ListView1->width() - Picture5->width() - 4, ListView1->y() + 4);
+    placeDetailPanel();
 
     // The bottom bar takes what the list leaves, never less than its own height.
     const int bottomHeight = twips::toPixels(kBottomBarHeightTwips);
     const int bottomTop = qMin(ListView1->geometry().bottom() + 4, height() - bottomHeight);
     Picture3->setGeometry(0, bottomTop, width, height() - bottomTop);
     const int logoTop = (Picture3->height() - aicAlphaImage4->height()) / 2;
-    aicAlphaImage5->move(width - twips::toPixels(120) - aicAlphaImage5->width(), logoTop);
-    aicAlphaImage4->move(aicAlphaImage5->x() - twips::toPixels(120) - aicAlphaImage4->width(), logoTop);
+    aicAlphaImage5->move(width - twips::toPixels(kLogoGapTwips) - aicAlphaImage5->width(), logoTop);
+    aicAlphaImage4->move(aicAlphaImage5->x() - twips::toPixels(kLogoGapTwips) - aicAlphaImage4->width(), logoTop);
+}
+
+// The detail panel lies over the right end of the list and within it: on a short
+// window its description box gives up height first, down to one line.
+void cek_ana::placeDetailPanel()
+{
+    const int full = twips::toPixels(kDetailHeightTwips);
+    const int shortest = twips::toPixels(kDetailHeightTwips - kDescriptionHeightTwips + kLineBoxHeightTwips);
+    const int cut = full - qBound(shortest, ListView1->height() - 2 * kDetailInset, full);
+    Picture5->resize(Picture5->width(), full - cut);
+    Picture6->resize(Picture6->width(), twips::toPixels(kDetailInnerHeightTwips) - cut);
+    Text6->resize(Text6->width(), twips::toPixels(kDescriptionHeightTwips) - cut);
+    Picture5->move(ListView1->x() + ListView1->width() - Picture5->width() - kDetailInset, ListView1->y() + kDetailInset);
+}
+
+// The smallest size at which no part of the window lies over another: the search
+// box whole at the end of the filter bar, the two logos right of the totals and
+// their picture, and the detail panel, its description at its shortest, within
+// the list (whose height is the outer height less a fixed margin; a frame only
+// adds to it).
+QSize cek_ana::minimumWindowSize() const
+{
+    const int filters = Text1->geometry().right() + 1 + twips::toPixels(kEdgeMarginTwips);
+    const int logos = aicAlphaImage4->width() + aicAlphaImage5->width() + 3 * twips::toPixels(kLogoGapTwips);
+    const int totals = aicAlphaImage2->geometry().right() + 1 + logos;
+    const int panel = twips::toPixels(kDetailHeightTwips - kDescriptionHeightTwips + kLineBoxHeightTwips) + 2 * kDetailInset;
+    return QSize(qMax(filters, totals), twips::toPixels(kListHeightMarginTwips) + panel);
 }
 
 void cek_ana::closeEvent(QCloseEvent* event)

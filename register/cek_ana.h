@@ -124,6 +124,8 @@ private:
     void showDetails(int row);
     void sortByColumn(int column);
     void placeBars();
+    void placeDetailPanel();
+    QSize minimumWindowSize() const;
 
     bool reloadPending_ = false;
 };

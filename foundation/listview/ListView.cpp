@@ -316,6 +316,17 @@ void ListView::mouseReleaseEvent(QMouseEvent* event)
 
 void ListView::keyPressEvent(QKeyEvent* event)
 {
+    // Space ticks the row of the current cell, whichever column that cell is in:
+    // the tick belongs to the row, though its box is drawn in the first column.
+    const bool tickKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Select;
+    const QModelIndex current = currentIndex();
+    if (tickKey && event->modifiers() == Qt::NoModifier && model_->checkboxes() && current.isValid()) {
+        const QModelIndex box = model_->index(current.row(), 0);
+        const bool ticked = box.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        model_->setData(box, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        event->accept();
+        return;
+    }
     // Moving the selection with the keys (arrows, pages, a typed letter) is
     // choosing that row as a click does.
     const int before = selectedRow();

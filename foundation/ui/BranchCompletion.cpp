@@ -77,8 +77,21 @@ void BranchCompletion::textChanged(const QString& text)
         return;
     }
     lastIndex_ = box_->currentIndex();
-    const branch_completion::Shown shown = branch_completion::complete(text);
     QLineEdit* edit = box_->lineEdit();
+    // The completion follows the typed text, so it is offered only to typing at
+    // the end. A letter typed or removed before the end stays where the caret
+    // is, as in any other box; the text only keeps to Turkish upper case.
+    if (const int caret = edit->cursorPosition(); caret < text.size()) {
+        const QString upper = database::TURKCE_BUYUK_HARF(text);
+        if (upper != text) {
+            completing_ = true;
+            edit->setText(upper);
+            completing_ = false;
+            edit->setCursorPosition(caret);
+        }
+        return;
+    }
+    const branch_completion::Shown shown = branch_completion::complete(text);
     completing_ = true;
     edit->setText(shown.text);
     completing_ = false;

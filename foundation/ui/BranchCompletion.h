@@ -19,9 +19,11 @@ Shown complete(const QString& boxText);
 }  // namespace branch_completion
 
 // Keeps an editable branch box completing from the branch cache. On every change
-// of its text, typed or set by a window, the typed part is shown in Turkish upper
-// case with the rest of a cached name after it, selected and with the caret after
-// the typed part, so the next letter typed replaces it. Choosing an entry from the
+// of its text that leaves the caret at the end, typed or set by a window, the
+// typed part is shown in Turkish upper case with the rest of a cached name after
+// it, selected and with the caret after the typed part, so the next letter typed
+// replaces it. A change before the end only keeps the text in upper case, with
+// the caret where it was. Choosing an entry from the
 // box's list shows that entry as it is. The selected rest stays while the box
 // waits unfocused, also when its window is shown or activated. Lives as long as
 // the box.

@@ -28,6 +28,7 @@
 #include "foundation/ui/MessageBox.h"
 #include "foundation/ui/WindowButton.h"
 #include "foundation/ui/WindowsColor.h"
+#include "foundation/ui/WrappingLabel.h"
 #include "register/cek_ana.h"
 #include "register/cheques/cek_listesine_sec.h"
 #include "register/core/ChequeRecord.h"
@@ -78,7 +79,7 @@ void selectEqualEntries(QComboBox* box, const QString& text)
 
 }  // namespace
 
-cek_aliyorum::cek_aliyorum(QWidget* parent) : QDialog(parent)
+cek_aliyorum::cek_aliyorum(QWidget* parent) : EditingWindow(parent)
 {
     buildControls();
     connectHandlers();
@@ -122,9 +123,9 @@ QFrame* cek_aliyorum::buildInputPanel()
     Text5->setForeColor(windows_color::kWindowText);
     Combo4 = comboBox(QStringLiteral("Combo4"), Picture1);
 
-    Label9 = new QLabel(QStringLiteral("SIFIR YTL SIFIR KURUŞ"), Picture1);
+    // The amount in words wraps within the window, however long the amount.
+    Label9 = new WrappingLabel(QStringLiteral("SIFIR YTL SIFIR KURUŞ"), Picture1);
     Label9->setObjectName(QStringLiteral("Label9"));
-    Label9->setWordWrap(true);
     Label9->setMinimumHeight(36);
     Label9->setStyleSheet(QStringLiteral("font-weight: bold; color: #a00000;"));
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "foundation/ui/EditingWindow.h"
 #include <QString>
 
 class DateBox;
@@ -19,7 +19,7 @@ struct Cheque;
 // row, learns a branch name it has not seen, rebuilds the main list and closes.
 // CEK_AL_FORM is the only way in. The picker writes holder, bank, branch and
 // account number straight into the boxes below.
-class cek_aliyorum : public QDialog {
+class cek_aliyorum : public EditingWindow {
     Q_OBJECT
 public:
     explicit cek_aliyorum(QWidget* parent = nullptr);

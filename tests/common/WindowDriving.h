@@ -3,12 +3,15 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
@@ -139,4 +142,23 @@ inline void openAndCloseContextMenu(QWidget* control)
     ASSERT_NE(menu, nullptr) << "no menu opened";
     QTest::keyClick(menu, Qt::Key_Escape);
     QApplication::processEvents();
+}
+
+// Runs `open`, which shows a window modally the way the program does, and lets
+// `step` work that window once it is up and active. A window the step leaves
+// open is closed as if by its title bar, so `open` returns.
+inline void whileModalIsUp(const std::function<void()>& open, const std::function<void(QDialog&)>& step)
+{
+    QObject whileOpen;  // a window that never came up leaves no step behind
+    QTimer::singleShot(0, &whileOpen, [&step] {
+        QPointer<QDialog> up = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(up, nullptr) << "no modal window came up";
+        if (QTest::qWaitForWindowActive(up))
+            step(*up);
+        else
+            ADD_FAILURE() << up->objectName().toStdString() << " never became active";
+        if (up && up->isVisible())
+            up->reject();
+    });
+    open();
 }

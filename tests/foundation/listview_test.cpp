@@ -201,6 +201,37 @@ TEST(ListView, KeysThatMoveTheSelectionClickTheRowTheyReach)
     EXPECT_EQ(items.count(), 0);
 }
 
+TEST(ListView, SpaceTicksTheRowOfTheCurrentCellInEveryColumn)
+{
+    ShownList shown({{"a", "1"}, {"b", "2"}, {"c", "3"}}, true);
+    shown.list.setFocus();
+    QSignalSpy checks(&shown.list, &ListView::itemCheck);
+    // A click on the amount of the second row, then the keys.
+    QTest::mouseClick(shown.list.viewport(), Qt::LeftButton, {}, shown.cellRect(2, 1).center());
+    struct Step {
+        Qt::Key key;
+        int ticked;  // the row that Space ticked or unticked; 0 for a key that moves
+        bool checked;
+    };
+    const Step steps[] = {
+        {Qt::Key_Space, 2, true},  {Qt::Key_Right, 0, true}, {Qt::Key_Space, 2, false}, {Qt::Key_Down, 0, false},
+        {Qt::Key_Space, 3, true},  {Qt::Key_Left, 0, true},  {Qt::Key_Left, 0, true},   {Qt::Key_Space, 3, false},
+    };
+    for (const Step& step : steps) {
+        checks.clear();
+        QTest::keyClick(&shown.list, step.key);
+        if (step.ticked == 0) {
+            EXPECT_EQ(checks.count(), 0) << step.key;
+            continue;
+        }
+        ASSERT_EQ(checks.count(), 1) << step.key;
+        EXPECT_EQ(checks.at(0).at(0).toInt(), step.ticked);
+        EXPECT_EQ(shown.list.isChecked(step.ticked), step.checked);
+    }
+    EXPECT_FALSE(shown.list.isChecked(1));
+    EXPECT_EQ(shown.list.selectedRow(), 3);
+}
+
 TEST(ListView, SortedSortsAtOnceByKeyAndOrderAndSelectionFollowsItsRow)
 {
     ShownList shown({{QStringLiteral("Çam"), QStringLiteral("3")},

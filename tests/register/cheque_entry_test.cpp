@@ -330,6 +330,33 @@ TEST_F(ChequeEntryTest, AmountIsShownInWords)
     });
 }
 
+TEST_F(ChequeEntryTest, ALongAmountInWordsWrapsWithinTheWindowThatKeepsItsWidth)
+{
+    inNewCheque(0, [&](cek_aliyorum& w) {
+        activate(w);
+        const int width = w.width();
+        // The longest amount the box takes, typed; its words are one long word.
+        clickInto(w.Text1->activeBox());
+        work("{Ctrl+A}9999999999999{Tab}");
+        ASSERT_EQ(w.Text1->text(), "9.999.999.999.999,00");
+        QTest::qWait(50);  // the layouts settle in posted events
+        EXPECT_TRUE(w.Label9->text().startsWith("DOKUZTRİLYONDOKUZYÜZ"));
+        EXPECT_EQ(w.width(), width);
+        // The words are shown whole: inside the window, on as many lines as they need.
+        const QRect shown(w.Label9->mapTo(&w, QPoint(0, 0)), w.Label9->size());
+        EXPECT_TRUE(w.rect().contains(shown));
+        EXPECT_GE(w.Label9->height(), w.Label9->heightForWidth(w.Label9->width()));
+        EXPECT_GT(w.Label9->heightForWidth(w.Label9->width()), w.Label9->fontMetrics().lineSpacing());
+        // A short amount again changes nothing in the window's size.
+        clickInto(w.Text1->activeBox());
+        work("{Ctrl+A}17{Tab}");
+        QTest::qWait(50);  // the layouts settle in posted events
+        EXPECT_EQ(w.Label9->text(), "ONYEDİ TL SIFIR YKR");
+        EXPECT_EQ(w.width(), width);
+        w.Button4->click();
+    });
+}
+
 TEST_F(ChequeEntryTest, BranchDeleteRemovesTheNameAtOnceAndEmptiesTheBox)
 {
     setBranches({"AKSARAY", "MERKEZ"});

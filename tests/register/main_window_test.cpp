@@ -394,15 +394,77 @@ TEST_F(MainWindowTest, AColumnClickSortsByThatColumnsKind)
 TEST_F(MainWindowTest, TheListFollowsTheWindowSize)
 {
     cek_ana& window = activeMainWindow();
-    window.resize(1000, 700);
+    window.resize(1150, 700);
     QCoreApplication::processEvents();
     const QSize frame = window.frameGeometry().size() - window.geometry().size();
-    EXPECT_EQ(window.ListView1->width(), 1000 + frame.width() - 13);
+    EXPECT_EQ(window.ListView1->width(), 1150 + frame.width() - 13);
     EXPECT_EQ(window.ListView1->height(), 700 + frame.height() - 300);
-    const QSize before = window.ListView1->size();
-    window.resize(120, 100);  // too small: the list is left as it was
+    // Made too small, the window stops at its smallest size, where the list still follows it.
+    window.resize(120, 100);
     QCoreApplication::processEvents();
-    EXPECT_EQ(window.ListView1->height(), before.height());
+    EXPECT_EQ(window.size(), window.minimumSize());
+    EXPECT_EQ(window.ListView1->height(), window.height() + frame.height() - 300);
+}
+
+TEST_F(MainWindowTest, AtItsSmallestSizeNoPartOfTheWindowLiesOverAnother)
+{
+    addCheque({.due = "01.06.2021", .description = "uzun bir açıklama"});
+    cek_ana& window = activeMainWindow();
+    window.tarihboX1->setDate(QDate(2021, 1, 1));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.ListView1->rowCount(), 1);
+    // A person drags the window's corner as far in as it goes.
+    window.resize(900, 600);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(window.ListView1->viewport(), Qt::LeftButton, {},
+                      window.ListView1->visualRect(window.ListView1->model()->index(0, 1)).center());
+    ASSERT_TRUE(window.Picture5->isVisible());
+
+    const auto place = [&window](const QWidget* part) { return QRect(part->mapTo(&window, QPoint(0, 0)), part->size()); };
+    // Within each bar its controls lie whole and apart.
+    for (QWidget* bar : {window.Picture1, window.Picture2, window.Picture3}) {
+        const QList<QWidget*> parts = bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* part : parts) {
+            if (!part->isVisible())
+                continue;
+            SCOPED_TRACE(part->objectName().toStdString());
+            EXPECT_TRUE(window.rect().contains(place(part)));
+            EXPECT_GT(part->width(), 0);
+            for (QWidget* other : parts) {
+                if (other != part && other->isVisible())
+                    EXPECT_FALSE(place(part).intersects(place(other))) << other->objectName().toStdString();
+            }
+        }
+    }
+    // The list lies between the filter bar and the bottom bar, the detail panel within the list.
+    EXPECT_FALSE(place(window.ListView1).intersects(place(window.Picture2)));
+    EXPECT_FALSE(place(window.ListView1).intersects(place(window.Picture3)));
+    EXPECT_TRUE(place(window.ListView1).contains(place(window.Picture5)));
+    EXPECT_TRUE(place(window.Picture5).contains(place(window.Text6)));
+    EXPECT_GE(window.Text6->height(), window.Text2->height());
+}
+
+TEST_F(MainWindowTest, SpaceOnAnyCellOfARowTicksThatRowAndCountsIt)
+{
+    addCheque({.due = "01.06.2021", .amount = "1.000,00"});
+    addCheque({.due = "02.06.2021", .amount = "250,50"});
+    cek_ana& window = activeMainWindow();
+    window.tarihboX1->setDate(QDate(2021, 1, 1));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(listedDates(window), (QStringList{"02.06.2021", "01.06.2021"}));
+    const auto clickCell = [&window](int row, int column) {
+        const QModelIndex cell = window.ListView1->model()->index(row - 1, column);
+        QTest::mouseClick(window.ListView1->viewport(), Qt::LeftButton, {}, window.ListView1->visualRect(cell).center());
+    };
+    clickCell(2, 1);  // the amount
+    QTest::keyClick(window.ListView1, Qt::Key_Space);
+    EXPECT_TRUE(window.ListView1->isChecked(2));
+    EXPECT_EQ(window.Label10->text(), "1");
+    EXPECT_EQ(window.Label21->text(), "1.000,00");
+    clickCell(1, 2);  // the bank
+    QTest::keyClick(window.ListView1, Qt::Key_Space);
+    EXPECT_EQ(window.Label10->text(), "2");
+    EXPECT_EQ(window.Label21->text(), "1.250,50");
 }
 
 TEST_F(MainWindowTest, ClosingOrKapatEndsTheProgram)
