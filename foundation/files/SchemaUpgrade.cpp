@@ -1,6 +1,7 @@
 #include "files/SchemaUpgrade.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "access/Connection.h"
 #include "access/ConnectionString.h"
@@ -27,35 +28,107 @@ bool hasTable(Connection& connection, const QString& table)
     return !rows.Eof();
 }
 
+QString quotedName(QString name)
+{
+    return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+struct Column {
+    QString name;
+    QString type;
+};
+
 // The columns of a table that hold stored values (not computed from others),
 // leaving out an integer primary key: that is the rowid, copied as such.
-QStringList storedColumns(Connection& connection, const QString& table)
+QList<Column> storedColumns(Connection& connection, const QString& table)
 {
-    QStringList columns;
+    QList<Column> columns;
     Recordset rows;
     rows.Open(QStringLiteral("select name, type, pk from pragma_table_xinfo(?) where hidden = 0"), connection, {table});
     for (; !rows.Eof(); rows.MoveNext()) {
-        const bool rowid =
-            rows.Field(QStringLiteral("pk")).toInt() == 1 &&
-            rows.Text(QStringLiteral("type")).compare(QStringLiteral("integer"), Qt::CaseInsensitive) == 0;
+        const QString type = rows.Text(QStringLiteral("type"));
+        const bool rowid = rows.Field(QStringLiteral("pk")).toInt() == 1 &&
+                           type.compare(QStringLiteral("integer"), Qt::CaseInsensitive) == 0;
         if (!rowid)
-            columns << rows.Text(QStringLiteral("name"));
+            columns.append({rows.Text(QStringLiteral("name")), type});
     }
     return columns;
 }
 
+bool hasColumn(const QList<Column>& columns, const QString& name)
+{
+    return std::any_of(columns.begin(), columns.end(),
+                       [&](const Column& column) { return column.name.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+// A name for the new table that nothing in the file uses yet.
+QString freeName(Connection& connection, const QString& table)
+{
+    for (int attempt = 0;; ++attempt) {
+        const QString name = table + QStringLiteral("_yeni") + (attempt ? QString::number(attempt) : QString());
+        Recordset rows;
+        rows.Open(QStringLiteral("select 1 from sqlite_master where name = ? collate nocase"), connection, {name});
+        if (rows.Eof())
+            return name;
+    }
+}
+
+// What an administrator may have added to a file with the standard tool: views
+// and triggers anywhere in it, and indexes of the tables being rebuilt beyond
+// those the schema declares. Kept as the file states them, in the order they
+// were made, so that a view on another view follows it.
+struct Added {
+    QString type;
+    QString name;
+    QString sql;
+};
+
+QList<Added> addedObjects(Connection& connection, const std::vector<schema::Table>& rebuilt)
+{
+    QStringList declaredIndexes;
+    QStringList rebuiltTables;
+    for (const schema::Table& table : rebuilt) {
+        rebuiltTables << table.name.toLower();
+        for (const QString& index : table.indexes)
+            declaredIndexes << index.section(u'(', 0, 0).toLower();
+    }
+    QList<Added> added;
+    Recordset rows;
+    rows.Open(QStringLiteral("select type, name, tbl_name, sql from sqlite_master where sql is not null "
+                             "and type in ('view', 'trigger', 'index') order by rowid"),
+              connection);
+    for (; !rows.Eof(); rows.MoveNext()) {
+        const QString type = rows.Text(QStringLiteral("type"));
+        const QString name = rows.Text(QStringLiteral("name"));
+        const bool ofRebuiltTable = rebuiltTables.contains(rows.Text(QStringLiteral("tbl_name")).toLower());
+        if (type == QLatin1String("index") && (!ofRebuiltTable || declaredIndexes.contains(name.toLower())))
+            continue;
+        added.append({type, name, rows.Text(QStringLiteral("sql"))});
+    }
+    return added;
+}
+
 // Creates the table as declared beside the old one, copies every row with its
 // rowid (the id, where the table has one), and puts the new table and its
-// indexes in the old one's place.
+// indexes in the old one's place. A column an administrator added to the table
+// comes along with its values.
 void rebuild(Connection& connection, const schema::Table& table)
 {
-    const QString fresh = table.name + QStringLiteral("_yeni");
+    const QString fresh = freeName(connection, table.name);
     connection.Execute(QStringLiteral("create table %1 (%2)").arg(fresh, table.columns));
-    const QStringList old = storedColumns(connection, table.name);
+    const QList<Column> old = storedColumns(connection, table.name);
+    const QList<Column> declared = storedColumns(connection, fresh);
     QStringList kept{QStringLiteral("rowid")};
-    for (const QString& column : storedColumns(connection, fresh)) {
-        if (old.contains(column, Qt::CaseInsensitive))
-            kept << column;
+    for (const Column& column : declared) {
+        if (hasColumn(old, column.name))
+            kept << quotedName(column.name);
+    }
+    for (const Column& column : old) {
+        if (hasColumn(declared, column.name))
+            continue;
+        connection.Execute(
+            QStringLiteral("alter table %1 add column %2 %3").arg(fresh, quotedName(column.name), column.type));
+        kept << quotedName(column.name);
     }
     const QString list = kept.join(QStringLiteral(", "));
     connection.Execute(
@@ -64,6 +137,29 @@ void rebuild(Connection& connection, const schema::Table& table)
     connection.Execute(QStringLiteral("alter table %1 rename to %2").arg(fresh, table.name));
     for (const QString& statement : schema::indexStatements(table))
         connection.Execute(statement);
+}
+
+// SQLite's own procedure for any change of a table: within one transaction,
+// keep the text of what belongs to or refers to the tables, make each table
+// anew, copy its rows, drop the old one, give the new one its name, and make
+// again what was kept. The views and triggers go first and come back last, as
+// the renaming refuses a file in which one of them names a table that is gone
+// for the moment (the indexes and triggers of a table go with it anyway).
+void rebuildKeepingWhatWasAdded(Connection& connection, const std::vector<schema::Table>& tables)
+{
+    const QList<Added> added = addedObjects(connection, tables);
+    for (const Added& object : added) {
+        if (object.type != QLatin1String("index"))
+            connection.Execute(QStringLiteral("drop %1 if exists %2").arg(object.type, quotedName(object.name)));
+    }
+    for (const schema::Table& table : tables)
+        rebuild(connection, table);
+    for (const char* type : {"index", "view", "trigger"}) {
+        for (const Added& object : added) {
+            if (object.type == QLatin1String(type))
+                connection.Execute(object.sql);
+        }
+    }
 }
 
 }  // namespace
@@ -86,8 +182,7 @@ void upgrade(const QString& path)
         // Another copy of the program starting at the same time may have
         // upgraded the file while this one waited for it.
         if (versionOf(connection) < schema::kVersion) {
-            for (const schema::Table& table : present)
-                rebuild(connection, table);
+            rebuildKeepingWhatWasAdded(connection, present);
             connection.Execute(QStringLiteral("pragma user_version = %1").arg(schema::kVersion));
         }
         connection.CommitTrans();

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Brings working files written by an earlier version of the program to the
-// tables that files/Schema.h declares, keeping every row and id.
+// tables that files/Schema.h declares, keeping every row and id, and the views,
+// triggers, indexes and columns an administrator added with the standard tool.
 namespace schema_upgrade {
 
 // Upgrades one database file in place, in one transaction, when its schema
