@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include "SifreDegis.h"
+#include "UpgradeProgress.h"
 #include "bankalar.h"
 #include "bugunku_cekler.h"
 #include "cache/module_ana.h"
@@ -293,7 +294,10 @@ void cek_ana::create()
     tarihboX2->setDate(QDate::currentDate());
     YUKLEME_IZNI = false;
     Tarih_Saat_Ayarla::TARIH_FORMATINI_AYARLA();
-    module_ana::VERITABANLARINI_KONTROL_ET();
+    {
+        UpgradeProgress upgradeProgress;
+        module_ana::VERITABANLARINI_KONTROL_ET(upgradeProgress.reporter());
+    }
     form<bankalar>().BANKAYI_COMBOYA_YUKLE(Combo2, true);
     module_ana::SUBELERI_YUKLE();
     module_ana::KULLANICILARI_YUKLE();

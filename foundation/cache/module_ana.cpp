@@ -133,7 +133,7 @@ QString SUBE_TAMAMLA(QString& yazilan)
     return {};
 }
 
-void VERITABANLARINI_KONTROL_ET()
+void VERITABANLARINI_KONTROL_ET(const schema_upgrade::ProgressReport& report)
 {
     for (const QString& name : schema::restorableFiles()) {
         const QString wanted = program_folder::file(u'\\' + name);
@@ -147,7 +147,7 @@ void VERITABANLARINI_KONTROL_ET()
             throw DataError(QStringLiteral("BOŞ VERİTABANI KOPYASI PROGRAM KLASÖRÜNE YAZILAMADI: ") + name);
         QFile::setPermissions(wanted, QFile::permissions(wanted) | QFile::WriteOwner);
     }
-    schema_upgrade::upgradeProgramFolder();
+    schema_upgrade::upgradeProgramFolder(report);
 }
 
 }  // namespace module_ana

@@ -269,6 +269,44 @@ TEST_F(SchemaTest, AnUpgradeKeepsTheViewsTriggersIndexesAndColumnsAnAdministrato
     EXPECT_TRUE(plan.out.contains("users_sifre")) << plan.out.toStdString();
 }
 
+// A large file says how far its upgrade has come step by step, so that the
+// start can show it; a file that needs no upgrade says nothing.
+TEST_F(SchemaTest, AnUpgradeTellsHowFarItHasComeInSmallSteps)
+{
+    useFirstSchemaFiles();
+    sql("CEKLER.mdb",
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < 25000) "
+        "insert into CEKLERIM (cek_vade, cek_no) select '01.02.2024', 'N-' || i from n");
+    for (const QString& name : {QString("CEKLER.mdb"), QString("tanimlar.mdb")}) {
+        SCOPED_TRACE(name.toStdString());
+        qint64 rows = 0;
+        for (const QStringList& table : rowsOf(name))
+            rows += table.size();
+        std::vector<schema_upgrade::Progress> reports;
+        const auto follow = [&](const schema_upgrade::Progress& progress) { reports.push_back(progress); };
+        schema_upgrade::upgrade(file(name), follow);
+
+        ASSERT_GE(reports.size(), size_t(2));
+        EXPECT_EQ(reports.front().done, 0);
+        EXPECT_EQ(reports.back().done, rows);
+        for (size_t i = 0; i < reports.size(); ++i) {
+            EXPECT_EQ(reports[i].file, name);
+            EXPECT_EQ(reports[i].total, rows);
+            if (i > 0) {
+                EXPECT_GE(reports[i].done, reports[i - 1].done);
+                EXPECT_LE(reports[i].done - reports[i - 1].done, schema_upgrade::kRowsPerStep);
+            }
+        }
+        EXPECT_GE(qint64(reports.size()), rows / schema_upgrade::kRowsPerStep + 2);
+
+        reports.clear();
+        schema_upgrade::upgrade(file(name), follow);
+        EXPECT_TRUE(reports.empty());
+    }
+    EXPECT_EQ(sqliteTool(file("CEKLER.mdb"), "select count(*) from CEKLERIM where cek_vade_sira = '20240201';\n").out,
+              "25003\n");
+}
+
 TEST_F(SchemaTest, AFailedUpgradeLeavesTheFileAsItWasAndSaysWhich)
 {
     useFirstSchemaFiles();
