@@ -253,7 +253,7 @@ void rebuildKeepingWhatWasAdded(Connection& connection, const std::vector<schema
 void upgrade(const QString& path, const ProgressReport& report)
 {
     Connection connection;
-    connection.Open(QStringLiteral("DBQ=") + path);
+    connection.Open(connection_string::forFile(path));
     if (versionOf(connection) >= schema::kVersion)
         return;
     std::vector<schema::Table> present;

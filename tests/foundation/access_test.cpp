@@ -7,8 +7,10 @@
 #include "access/Connection.h"
 #include "access/DataError.h"
 #include "access/Recordset.h"
+#include "access/ConnectionString.h"
 #include "datalayer/database.h"
 #include "files/ConnectionStrings.h"
+#include "files/DeliveredDatabases.h"
 #include "files/ProgramFolder.h"
 
 namespace {
@@ -143,6 +145,52 @@ TEST_F(AccessTest, AFolderThatCannotBeWrittenIsNamedInsteadOfTheFile)
     EXPECT_EQ(readBranches(), "no error");
     EXPECT_EQ(addBranch(), "VERİTABANI DOSYASININ KLASÖRÜNE YAZILAMADI: KLASÖR YALNIZCA OKUNABİLİR.\nKLASÖR: " +
                                QDir::toNativeSeparators(folder()) + "\nDOSYA: tanimlar.mdb");
+}
+
+TEST_F(AccessTest, EveryConnectionStringFindsItsFileWhateverTheFolderIsCalled)
+{
+    const QString odd = QDir(folder()).filePath(kOddFolderName);
+    ASSERT_TRUE(QDir().mkpath(odd));
+    delivered_databases::install(DELIVERED_DIR, odd);
+    program_folder::setPath(odd);
+
+    EXPECT_FALSE(column(connection_strings::reader("\\tanimlar.mdb"), "select * from BANKALAR", "banka_ad").isEmpty());
+    EXPECT_EQ(column(connection_strings::reader("\\parola.mdb"), "select * from FIRMA_ADI", "firma").size(), 1);
+    EXPECT_EQ(column(connection_strings::administrator(), "select * from ADMIN", "admin_kod"), QStringList{"999"});
+    EXPECT_EQ(addBranch(), "no error");
+    EXPECT_EQ(column(connection_strings::dataLayer(program_folder::path() + "\\tanimlar.mdb"),
+                     "select * from SUBELER where sube_ad = ?", "sube_ad", {"YENİ"}),
+              QStringList{"YENİ"});
+    Connection statement;
+    statement.Open(connection_strings::statement());
+    EXPECT_EQ(QFileInfo(statement.fileName()).absolutePath(), QFileInfo(odd).absoluteFilePath());
+    for (const QString& path : {odd + "/FRData.mdb", QString("/yol/düz.mdb")}) {
+        EXPECT_EQ(connection_string::databasePath("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
+                                                  connection_string::oleDbValue(path) + ";Persist Security Info=False"),
+                  path);
+        EXPECT_EQ(connection_string::databasePath("Driver={x}; " + connection_string::forFile(path) + ";password=''"),
+                  path);
+    }
+}
+
+// The forms a connection string gives its path in, quoted and not.
+TEST_F(AccessTest, TheDatabasePathIsReadFromEveryFormOfConnectionString)
+{
+    const struct {
+        const char* text;
+        const char* path;
+    } cases[] = {
+        {"Driver={Microsoft Access Driver (*.mdb)}; DBQ=/a/b.mdb;password='1'", "/a/b.mdb"},
+        {"Driver={Microsoft Access Driver (*.mdb)};password=x;DBQ=C:\\a\\b.mdb", "C:/a/b.mdb"},
+        {"dbq = {/a;b/c}}d{.mdb} ;password=''", "/a;b/c}d{.mdb"},
+        {"Provider=P;Data Source=\"/a \"\"b\"\"/c.mdb\";Persist Security Info=False", "/a \"b\"/c.mdb"},
+        {"Data Source='/a;b/c.mdb'", "/a;b/c.mdb"},
+        {"Data Source=\"/a/b.mdb\"", "/a/b.mdb"},
+        {"Provider=P;Persist Security Info=False", ""},
+        {"DBQ=", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(connection_string::databasePath(c.text), QString(c.path)) << c.text;
 }
 
 }  // namespace
