@@ -2,6 +2,7 @@
 
 #include "Guvenlik_Frm.h"
 #include "access/DataError.h"
+#include "files/Schema.h"
 #include "bankalar.h"
 #include "bugunku_cekler.h"
 #include "cek_ana.h"
@@ -15,6 +16,7 @@ bool start()
 {
     // Before the first window: widgets take the locale when they are built.
     turkish_language::use();
+    schema::explainMissingTables();
     try {
         form<Guvenlik_Frm>().show();
         return true;

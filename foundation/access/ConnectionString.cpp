@@ -110,9 +110,13 @@ QString findIgnoringCase(const QString& path)
         return path;
     const QDir dir = info.dir();
     const QString wanted = info.fileName();
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
-            return dir.filePath(name);
+    // A file first; else whatever stands there under the name (a folder, a
+    // link to nowhere), so that whoever opens it can say what is in the way.
+    for (const QDir::Filters kinds : {QDir::Files | QDir::Hidden, QDir::AllEntries | QDir::Hidden | QDir::System}) {
+        for (const QString& name : dir.entryList(kinds | QDir::NoDotAndDotDot)) {
+            if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+                return dir.filePath(name);
+        }
     }
     return path;
 }

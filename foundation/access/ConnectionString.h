@@ -26,7 +26,8 @@ QString odbcValue(const QString& path);
 QString oleDbValue(const QString& path);
 
 // The existing file that `path` names when letter case is ignored in its last
-// part ("CEKLER.mdb" finds "cekler.mdb"); `path` itself when nothing matches.
+// part ("CEKLER.mdb" finds "cekler.mdb"), else a folder or a link of that name;
+// `path` itself when nothing matches.
 QString findIgnoringCase(const QString& path);
 
 }  // namespace connection_string

@@ -7,6 +7,7 @@
 
 #include "access/ConnectionString.h"
 #include "access/DataError.h"
+#include "access/PathProblem.h"
 #include "access/Recordset.h"
 #include "access/Rows.h"
 #include "datalayer/database.h"
@@ -137,9 +138,14 @@ void VERITABANLARINI_KONTROL_ET(const schema_upgrade::ProgressReport& report)
 {
     for (const QString& name : schema::restorableFiles()) {
         const QString wanted = program_folder::file(u'\\' + name);
-        const QFileInfo present(connection_string::findIgnoringCase(wanted));
-        if (present.isFile() && !present.isHidden())
+        const QString present = connection_string::findIgnoringCase(wanted);
+        const path_problem::State state = path_problem::stateOf(present);
+        if (state == path_problem::State::File && !QFileInfo(present).isHidden())
             continue;
+        // A folder or a link in the file's place was put there by someone: a
+        // blank copy must not take the place of what it stands for.
+        if (state != path_problem::State::Missing && state != path_problem::State::File)
+            throw DataError(path_problem::describe(present));
         const QString copy = connection_string::findIgnoringCase(program_folder::file(QStringLiteral("\\tmp\\") + name));
         if (!QFileInfo(copy).isFile())
             throw DataError(QStringLiteral("EKSİK VERİTABANI DOSYASI YERİNE KONACAK BOŞ KOPYA BULUNAMADI: tmp/") + name);

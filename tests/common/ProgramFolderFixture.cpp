@@ -8,6 +8,7 @@
 #include "files/ConnectionStrings.h"
 #include "files/DeliveredDatabases.h"
 #include "files/ProgramFolder.h"
+#include "files/Schema.h"
 #include "files/Settings.h"
 #include "security/ProcessIsle.h"
 
@@ -16,6 +17,8 @@ void ProgramFolderFixture::SetUp()
     ASSERT_TRUE(dir_.isValid());
     delivered_databases::install(QStringLiteral(DELIVERED_DIR), dir_.path());
     program_folder::setPath(dir_.path());
+    // As the program's start does.
+    schema::explainMissingTables();
 }
 
 void ProgramFolderFixture::TearDown()

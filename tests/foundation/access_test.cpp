@@ -8,10 +8,12 @@
 #include "access/DataError.h"
 #include "access/Recordset.h"
 #include "access/ConnectionString.h"
+#include "access/SqliteError.h"
 #include "datalayer/database.h"
 #include "files/ConnectionStrings.h"
 #include "files/DeliveredDatabases.h"
 #include "files/ProgramFolder.h"
+#include "files/Schema.h"
 
 namespace {
 
@@ -121,7 +123,7 @@ TEST_F(AccessTest, ABrokenFileIsNamedAndSaidToBeEmptyOrDamaged)
         {"0 bytes", {}, "VERİTABANI DOSYASI BOŞ YA DA BOZUK: İÇİNDE HİÇ TABLO YOK.\nDOSYA: tanimlar.mdb"},
         {"1 byte", "x", "VERİTABANI DOSYASI BOŞ YA DA BOZUK: İÇİNDE HİÇ TABLO YOK.\nDOSYA: tanimlar.mdb"},
         {"text", QByteArray(4096, 'x'),
-         "VERİTABANI DOSYASI OKUNAMADI: DOSYA BOZUK YA DA BİR VERİTABANI DEĞİL.\nDOSYA: tanimlar.mdb\n"},
+         "VERİTABANI DOSYASI OKUNAMADI: DOSYA BOZUK YA DA BİR VERİTABANI DEĞİL.\nDOSYA: tanimlar.mdb"},
         {"another database", {},
          "VERİTABANI DOSYASI BOZUK YA DA ESKİ: İÇİNDE SUBELER TABLOSU YOK.\nDOSYA: tanimlar.mdb"},
     };
@@ -137,6 +139,24 @@ TEST_F(AccessTest, ABrokenFileIsNamedAndSaidToBeEmptyOrDamaged)
             EXPECT_FALSE(text.contains("no such table")) << c.label << ": " << text.toStdString();
         }
     }
+}
+
+// The access layer knows no table of the program: the files' declaration tells
+// it that a missing table of its own means a damaged or old file.
+TEST_F(AccessTest, WhatAMissingTableMeansIsHandedInByWhoeverDeclaresTheFiles)
+{
+    sql("tanimlar.mdb", "drop table SUBELER");
+    sqlite_error::setMissingTableWording({});
+    EXPECT_EQ(readBranches(), "VERİTABANI İŞLEMİ YAPILAMADI.\nVERİTABANI DOSYASINDA SUBELER TABLOSU YOK.\n"
+                              "DOSYA: tanimlar.mdb");
+    schema::explainMissingTables();
+    EXPECT_EQ(readBranches(), "VERİTABANI DOSYASI BOZUK YA DA ESKİ: İÇİNDE SUBELER TABLOSU YOK.\nDOSYA: tanimlar.mdb");
+    Connection connection;
+    connection.Open(readerOf("tanimlar.mdb"));
+    EXPECT_EQ(failureOf([&] { connection.Execute("select yok_alan from USERS"); }),
+              "VERİTABANI İŞLEMİ YAPILAMADI.\nVERİTABANI DOSYASINDA yok_alan ALANI YOK.\nDOSYA: tanimlar.mdb");
+    EXPECT_EQ(failureOf([&] { connection.Execute("insert into NOTLAR (metin) values (1)"); }),
+              "VERİTABANI İŞLEMİ YAPILAMADI.\nVERİTABANI DOSYASINDA NOTLAR TABLOSU YOK.\nDOSYA: tanimlar.mdb");
 }
 
 TEST_F(AccessTest, AFolderThatCannotBeWrittenIsNamedInsteadOfTheFile)
