@@ -144,7 +144,7 @@ TEST_F(FailureCausesTest, EachCommonCauseIsSaidInTurkishNamingWhatIsAtFault)
          "VERİTABANI DOSYASINI AÇMA İZNİ YOK.\nDOSYA: tanimlar.mdb"},
         {"a folder that may not be entered",
          [&] {
-             setMode(folder(), 0700);
+             setMode(folder(), 0);
              ActingAsUser user;
              return readBranches();
          },
