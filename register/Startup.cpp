@@ -2,6 +2,7 @@
 
 #include "definitions/bankalar.h"
 #include "foundation/core/access/DataError.h"
+#include "foundation/core/files/Schema.h"
 #include "foundation/ui/Forms.h"
 #include "foundation/ui/MessageBox.h"
 #include "foundation/ui/TurkishLanguage.h"
@@ -15,6 +16,7 @@ bool start()
 {
     // Before the first window: widgets take the locale when they are built.
     turkish_language::use();
+    schema::explainMissingTables();
     try {
         form<Guvenlik_Frm>().show();
         return true;

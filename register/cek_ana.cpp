@@ -33,6 +33,7 @@
 #include "foundation/ui/MessageBox.h"
 #include "foundation/ui/Twips.h"
 #include "register/SifreDegis.h"
+#include "register/UpgradeProgress.h"
 #include "register/bugunku_cekler.h"
 #include "register/cheques/ChequeActions.h"
 #include "register/cheques/cek_kayit_sec.h"
@@ -304,7 +305,10 @@ void cek_ana::create()
     tarihboX2->setDate(QDate::currentDate());
     YUKLEME_IZNI = false;
     Tarih_Saat_Ayarla::TARIH_FORMATINI_AYARLA();
-    module_ana::VERITABANLARINI_KONTROL_ET();
+    {
+        UpgradeProgress upgradeProgress;
+        module_ana::VERITABANLARINI_KONTROL_ET(upgradeProgress.reporter());
+    }
     form<bankalar>().BANKAYI_COMBOYA_YUKLE(Combo2, true);
     module_ana::SUBELERI_YUKLE();
     module_ana::KULLANICILARI_YUKLE();

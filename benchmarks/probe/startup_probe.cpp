@@ -3,7 +3,8 @@
 // window is first painted it writes "login" to standard output; it then logs in
 // with the delivered password, and when the main window's list has been painted
 // it writes "resident <kB> peak <kB>" and ends the process at once.
-// DORAVIST_PROBE_FOLDER names the program folder (the register to start on).
+// DORAVIST_PROBE_FOLDER names the program folder (the register to start on);
+// without it, the probe's own folder is the program folder, as for Doravist.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
@@ -69,8 +70,13 @@ private:
 void startWatching()
 {
     program_folder::setPath(qEnvironmentVariable("DORAVIST_PROBE_FOLDER"));
-    // A question at the start would wait for a person: answer it No.
-    message_box::setResponder([](const message_box::Shown&) { return int(message_box::No); });
+    // A question at the start would wait for a person: answer it No, and say on
+    // standard error what it was (a start that fails says why there).
+    message_box::setResponder([](const message_box::Shown& shown) {
+        std::fprintf(stderr, "message: %s\n", shown.text.toUtf8().constData());
+        std::fflush(stderr);
+        return int(message_box::No);
+    });
     QCoreApplication::instance()->installEventFilter(new Watcher);
 }
 

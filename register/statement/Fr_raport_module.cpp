@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foundation/core/access/Connection.h"
+#include "foundation/core/access/ConnectionString.h"
 #include "foundation/core/access/DataError.h"
 #include "foundation/core/access/Recordset.h"
 #include "foundation/core/access/SqliteError.h"
@@ -408,7 +409,8 @@ void RaporYukle(const QString& sablonYolu)
         throw ReportError(QStringLiteral("RAPOR ŞABLONUNDAKİ BAGLANTI BİR VERİTABANI NESNESİ DEĞİL."));
     database->setProperty(report_property::kLoginPrompt, QStringLiteral("False"));
     database->setProperty(report_property::kConnectionString,
-                          QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + statementDatabase() +
+                          QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") +
+                              connection_string::oleDbValue(statementDatabase()) +
                               QStringLiteral(";Persist Security Info=False"));
     database->setProperty(report_property::kConnected, QStringLiteral("True"));
 

@@ -8,6 +8,7 @@
 #include "foundation/core/files/ConnectionStrings.h"
 #include "foundation/core/files/DeliveredDatabases.h"
 #include "foundation/core/files/ProgramFolder.h"
+#include "foundation/core/files/Schema.h"
 #include "foundation/core/files/Settings.h"
 #include "foundation/core/security/ProcessIsle.h"
 
@@ -16,6 +17,8 @@ void ProgramFolderFixture::SetUp()
     ASSERT_TRUE(dir_.isValid());
     delivered_databases::install(QStringLiteral(DELIVERED_DIR), dir_.path());
     program_folder::setPath(dir_.path());
+    // As the program's start does.
+    schema::explainMissingTables();
 }
 
 void ProgramFolderFixture::TearDown()

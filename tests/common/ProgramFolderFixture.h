@@ -6,6 +6,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// A folder name holding what a connection string uses for its own ends, quotes,
+// a backslash, blanks at its end and Turkish letters: a program folder may be
+// called anything.
+inline const QString kOddFolderName =
+    QStringLiteral("Çek;Defteri=1 'tek' \"çift\" {küme} }ters{ eğik\\çizgi ğüşıöç İŞ ");
+
 // A fresh program folder for one test: the delivered database files and their
 // blank copies in tmp/, pointed to by program_folder::path() while the test runs.
 class ProgramFolderFixture : public ::testing::Test {

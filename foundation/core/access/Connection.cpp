@@ -5,6 +5,7 @@
 
 #include "foundation/core/access/ConnectionString.h"
 #include "foundation/core/access/DataError.h"
+#include "foundation/core/access/PathProblem.h"
 #include "foundation/core/access/SqliteError.h"
 #include "foundation/core/files/NameOrder.h"
 #include "foundation/core/formats/Conversions.h"
@@ -87,8 +88,9 @@ void Connection::Open(const QString& connectionString)
     if (path.isEmpty())
         throw DataError(QStringLiteral("BAĞLANTI BİLGİSİNDE VERİTABANI DOSYASI YOK."));
     fileName_ = connection_string::findIgnoringCase(path);
-    if (!QFileInfo(fileName_).isFile())
-        throw DataError(QStringLiteral("VERİTABANI DOSYASI BULUNAMADI: ") + QFileInfo(path).fileName());
+    const QString problem = path_problem::describe(fileName_);
+    if (!problem.isEmpty())
+        throw DataError(problem);
 
     // The password part of the string is accepted and not needed: the files carry none.
     sqlite3* db = nullptr;
@@ -97,8 +99,12 @@ void Connection::Open(const QString& connectionString)
     const int rc =
         sqlite3_open_v2(fileName_.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        sqlite3_close(db);
-        sqlite_error::raise(nullptr, rc, {}, fileName_);
+        try {
+            sqlite_error::raise(db, rc, {}, fileName_);
+        } catch (...) {
+            sqlite3_close(db);
+            throw;
+        }
     }
     db_ = db;
     sqlite3_busy_timeout(db_, kBusyWaitMs);

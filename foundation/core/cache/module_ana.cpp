@@ -7,6 +7,7 @@
 
 #include "foundation/core/access/ConnectionString.h"
 #include "foundation/core/access/DataError.h"
+#include "foundation/core/access/PathProblem.h"
 #include "foundation/core/access/Recordset.h"
 #include "foundation/core/access/Rows.h"
 #include "foundation/core/datalayer/database.h"
@@ -133,13 +134,18 @@ QString SUBE_TAMAMLA(QString& yazilan)
     return {};
 }
 
-void VERITABANLARINI_KONTROL_ET()
+void VERITABANLARINI_KONTROL_ET(const schema_upgrade::ProgressReport& report)
 {
     for (const QString& name : schema::restorableFiles()) {
         const QString wanted = program_folder::file(u'\\' + name);
-        const QFileInfo present(connection_string::findIgnoringCase(wanted));
-        if (present.isFile() && !present.isHidden())
+        const QString present = connection_string::findIgnoringCase(wanted);
+        const path_problem::State state = path_problem::stateOf(present);
+        if (state == path_problem::State::File && !QFileInfo(present).isHidden())
             continue;
+        // A folder or a link in the file's place was put there by someone: a
+        // blank copy must not take the place of what it stands for.
+        if (state != path_problem::State::Missing && state != path_problem::State::File)
+            throw DataError(path_problem::describe(present));
         const QString copy = connection_string::findIgnoringCase(program_folder::file(QStringLiteral("\\tmp\\") + name));
         if (!QFileInfo(copy).isFile())
             throw DataError(QStringLiteral("EKSİK VERİTABANI DOSYASI YERİNE KONACAK BOŞ KOPYA BULUNAMADI: tmp/") + name);
@@ -147,7 +153,7 @@ void VERITABANLARINI_KONTROL_ET()
             throw DataError(QStringLiteral("BOŞ VERİTABANI KOPYASI PROGRAM KLASÖRÜNE YAZILAMADI: ") + name);
         QFile::setPermissions(wanted, QFile::permissions(wanted) | QFile::WriteOwner);
     }
-    schema_upgrade::upgradeProgramFolder();
+    schema_upgrade::upgradeProgramFolder(report);
 }
 
 }  // namespace module_ana

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "foundation/core/files/SchemaUpgrade.h"
+
 // What the whole program keeps in memory: branch names, users and cheque
 // statuses, each in its table's name order, plus the last confirmation result.
 // Only entries 0 to count-1 are valid; a reload may leave older rows beyond it.
@@ -35,7 +37,8 @@ void DURUMLARI_YUKLE();
 QString SUBE_TAMAMLA(QString& yazilan);
 
 // Copies each missing main database file back from its blank copy in tmp/, then
-// upgrades a main file written by an earlier version (foundation/core/files/SchemaUpgrade.h).
-void VERITABANLARINI_KONTROL_ET();
+// upgrades a main file written by an earlier version (foundation/core/files/SchemaUpgrade.h),
+// telling `report` how far that has come.
+void VERITABANLARINI_KONTROL_ET(const schema_upgrade::ProgressReport& report = {});
 
 }  // namespace module_ana

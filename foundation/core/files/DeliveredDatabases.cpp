@@ -80,7 +80,7 @@ void writeOne(const QString& dataFolder, const QString& folder, const QString& f
     const QString path = QDir(folder).filePath(file);
     createEmpty(path);
     Connection connection;
-    connection.Open(QStringLiteral("DBQ=") + path);
+    connection.Open(connection_string::forFile(path));
     connection.BeginTrans();
     for (const QString& statement : schema::createStatements(file))
         connection.Execute(statement);

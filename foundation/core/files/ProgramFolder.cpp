@@ -25,6 +25,19 @@ void setPath(const QString& folder)
     overridden() = folder;
 }
 
+QString fromJoined(const QString& joined)
+{
+    const QString folder = path();
+    const bool inFolder = joined.startsWith(folder) &&
+                          (joined.size() == folder.size() || joined.at(folder.size()) == u'\\' ||
+                           joined.at(folder.size()) == u'/');
+    if (inFolder)
+        return file(joined.mid(folder.size()));
+    QString slashes = joined;
+    slashes.replace(u'\\', u'/');
+    return QDir::cleanPath(slashes);
+}
+
 QString file(const QString& backslashName)
 {
     QString name = backslashName;

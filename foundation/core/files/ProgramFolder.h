@@ -11,5 +11,9 @@ QString path();
 void setPath(const QString& folder);
 // path() + "\" + a name as the program spells it, e.g. file("\\tanimlar.mdb").
 QString file(const QString& backslashName);
+// A path joined as the program folder + "\" + a name, as the data layer's callers
+// pass it: the folder as it is (it may hold any character, "\" too), "\" in
+// the rest read as "/". A path outside the program folder has every "\" read so.
+QString fromJoined(const QString& joined);
 
 }  // namespace program_folder

@@ -1,5 +1,7 @@
 #include "foundation/core/files/Schema.h"
 
+#include "foundation/core/access/SqliteError.h"
+
 namespace schema {
 
 namespace {
@@ -104,6 +106,17 @@ QStringList indexStatements(const Table& table)
         statements << QStringLiteral("create index %1 on %2(%3")
                           .arg(index.section(u'(', 0, 0), table.name, index.section(u'(', 1));
     return statements;
+}
+
+void explainMissingTables()
+{
+    sqlite_error::setMissingTableWording([](const QString&, const QString& table) {
+        for (const Table& declared : tables()) {
+            if (declared.name.compare(table, Qt::CaseInsensitive) == 0)
+                return QStringLiteral("VERİTABANI DOSYASI BOZUK YA DA ESKİ: İÇİNDE %1 TABLOSU YOK.").arg(table);
+        }
+        return QString();
+    });
 }
 
 QStringList createStatements(const QString& file)

@@ -36,4 +36,9 @@ QStringList createStatements(const QString& file);
 // The create statements of one table's indexes.
 QStringList indexStatements(const Table& table);
 
+// Lets a failed statement say that its file lacks a table declared here, so
+// that the person hears the file is damaged or old rather than that a statement
+// failed (sqlite_error::setMissingTableWording). The start calls it once.
+void explainMissingTables();
+
 }  // namespace schema

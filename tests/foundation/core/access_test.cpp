@@ -1,11 +1,15 @@
 #include <QFile>
 
 #include "foundation/core/access/Connection.h"
+#include "foundation/core/access/ConnectionString.h"
 #include "foundation/core/access/DataError.h"
 #include "foundation/core/access/Recordset.h"
+#include "foundation/core/access/SqliteError.h"
 #include "foundation/core/datalayer/database.h"
 #include "foundation/core/files/ConnectionStrings.h"
+#include "foundation/core/files/DeliveredDatabases.h"
 #include "foundation/core/files/ProgramFolder.h"
+#include "foundation/core/files/Schema.h"
 #include "tests/common/DataErrorText.h"
 #include "tests/common/ProgramFolderFixture.h"
 #include "tests/common/QStringPrinter.h"
@@ -119,7 +123,7 @@ TEST_F(AccessTest, ABrokenFileIsNamedAndSaidToBeEmptyOrDamaged)
         {"0 bytes", {}, "VERİTABANI DOSYASI BOŞ YA DA BOZUK: İÇİNDE HİÇ TABLO YOK.\nDOSYA: tanimlar.mdb"},
         {"1 byte", "x", "VERİTABANI DOSYASI BOŞ YA DA BOZUK: İÇİNDE HİÇ TABLO YOK.\nDOSYA: tanimlar.mdb"},
         {"text", QByteArray(4096, 'x'),
-         "VERİTABANI DOSYASI OKUNAMADI: DOSYA BOZUK YA DA BİR VERİTABANI DEĞİL.\nDOSYA: tanimlar.mdb\n"},
+         "VERİTABANI DOSYASI OKUNAMADI: DOSYA BOZUK YA DA BİR VERİTABANI DEĞİL.\nDOSYA: tanimlar.mdb"},
         {"another database", {},
          "VERİTABANI DOSYASI BOZUK YA DA ESKİ: İÇİNDE SUBELER TABLOSU YOK.\nDOSYA: tanimlar.mdb"},
     };
@@ -137,12 +141,76 @@ TEST_F(AccessTest, ABrokenFileIsNamedAndSaidToBeEmptyOrDamaged)
     }
 }
 
+// The access layer knows no table of the program: the files' declaration tells
+// it that a missing table of its own means a damaged or old file.
+TEST_F(AccessTest, WhatAMissingTableMeansIsHandedInByWhoeverDeclaresTheFiles)
+{
+    sql("tanimlar.mdb", "drop table SUBELER");
+    sqlite_error::setMissingTableWording({});
+    EXPECT_EQ(readBranches(), "VERİTABANI İŞLEMİ YAPILAMADI.\nVERİTABANI DOSYASINDA SUBELER TABLOSU YOK.\n"
+                              "DOSYA: tanimlar.mdb");
+    schema::explainMissingTables();
+    EXPECT_EQ(readBranches(), "VERİTABANI DOSYASI BOZUK YA DA ESKİ: İÇİNDE SUBELER TABLOSU YOK.\nDOSYA: tanimlar.mdb");
+    Connection connection;
+    connection.Open(readerOf("tanimlar.mdb"));
+    EXPECT_EQ(failureOf([&] { connection.Execute("select yok_alan from USERS"); }),
+              "VERİTABANI İŞLEMİ YAPILAMADI.\nVERİTABANI DOSYASINDA yok_alan ALANI YOK.\nDOSYA: tanimlar.mdb");
+    EXPECT_EQ(failureOf([&] { connection.Execute("insert into NOTLAR (metin) values (1)"); }),
+              "VERİTABANI İŞLEMİ YAPILAMADI.\nVERİTABANI DOSYASINDA NOTLAR TABLOSU YOK.\nDOSYA: tanimlar.mdb");
+}
+
 TEST_F(AccessTest, AFolderThatCannotBeWrittenIsNamedInsteadOfTheFile)
 {
     ReadOnlyFolder readOnly(folder());
     EXPECT_EQ(readBranches(), "no error");
     EXPECT_EQ(addBranch(), "VERİTABANI DOSYASININ KLASÖRÜNE YAZILAMADI: KLASÖR YALNIZCA OKUNABİLİR.\nKLASÖR: " +
                                QDir::toNativeSeparators(folder()) + "\nDOSYA: tanimlar.mdb");
+}
+
+TEST_F(AccessTest, EveryConnectionStringFindsItsFileWhateverTheFolderIsCalled)
+{
+    const QString odd = QDir(folder()).filePath(kOddFolderName);
+    ASSERT_TRUE(QDir().mkpath(odd));
+    delivered_databases::install(DELIVERED_DIR, odd);
+    program_folder::setPath(odd);
+
+    EXPECT_FALSE(column(connection_strings::reader("\\tanimlar.mdb"), "select * from BANKALAR", "banka_ad").isEmpty());
+    EXPECT_EQ(column(connection_strings::reader("\\parola.mdb"), "select * from FIRMA_ADI", "firma").size(), 1);
+    EXPECT_EQ(column(connection_strings::administrator(), "select * from ADMIN", "admin_kod"), QStringList{"999"});
+    EXPECT_EQ(addBranch(), "no error");
+    EXPECT_EQ(column(connection_strings::dataLayer(program_folder::path() + "\\tanimlar.mdb"),
+                     "select * from SUBELER where sube_ad = ?", "sube_ad", {"YENİ"}),
+              QStringList{"YENİ"});
+    Connection statement;
+    statement.Open(connection_strings::statement());
+    EXPECT_EQ(QFileInfo(statement.fileName()).absolutePath(), QFileInfo(odd).absoluteFilePath());
+    for (const QString& path : {odd + "/FRData.mdb", QString("/yol/düz.mdb")}) {
+        EXPECT_EQ(connection_string::databasePath("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" +
+                                                  connection_string::oleDbValue(path) + ";Persist Security Info=False"),
+                  path);
+        EXPECT_EQ(connection_string::databasePath("Driver={x}; " + connection_string::forFile(path) + ";password=''"),
+                  path);
+    }
+}
+
+// The forms a connection string gives its path in, quoted and not.
+TEST_F(AccessTest, TheDatabasePathIsReadFromEveryFormOfConnectionString)
+{
+    const struct {
+        const char* text;
+        const char* path;
+    } cases[] = {
+        {"Driver={Microsoft Access Driver (*.mdb)}; DBQ=/a/b.mdb;password='1'", "/a/b.mdb"},
+        {"Driver={Microsoft Access Driver (*.mdb)};password=x;DBQ=C:\\a\\b.mdb", "C:/a/b.mdb"},
+        {"dbq = {/a;b/c}}d{.mdb} ;password=''", "/a;b/c}d{.mdb"},
+        {"Provider=P;Data Source=\"/a \"\"b\"\"/c.mdb\";Persist Security Info=False", "/a \"b\"/c.mdb"},
+        {"Data Source='/a;b/c.mdb'", "/a;b/c.mdb"},
+        {"Data Source=\"/a/b.mdb\"", "/a/b.mdb"},
+        {"Provider=P;Persist Security Info=False", ""},
+        {"DBQ=", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(connection_string::databasePath(c.text), QString(c.path)) << c.text;
 }
 
 }  // namespace

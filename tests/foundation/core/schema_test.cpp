@@ -24,6 +24,7 @@
 namespace {
 
 const QString kFirstSchema = QStringLiteral(SOURCE_DIR "/tests/fixtures/first-schema");
+const QString kAdministered = QStringLiteral(SOURCE_DIR "/tests/fixtures/first-schema-administered");
 
 // The standard sqlite3 tool, fed `input` on one file; stops at the first error.
 struct Tool {
@@ -225,13 +226,95 @@ TEST_F(SchemaTest, AFirstSchemaFileIsUpgradedAtStartKeepingEveryRowAndId)
               (QStringList{"2", "1", "4", "3", "6"}));
 }
 
+// What an administrator added with the standard tool (views, one on another, a
+// trigger and an index on rebuilt tables, a column) is there and works afterwards.
+TEST_F(SchemaTest, AnUpgradeKeepsTheViewsTriggersIndexesAndColumnsAnAdministratorAdded)
+{
+    useFirstSchemaFiles();
+    QFile::remove(file("tanimlar.mdb"));
+    ASSERT_TRUE(QFile::copy(QDir(kAdministered).filePath("tanimlar.mdb"), file("tanimlar.mdb")));
+    QFile::setPermissions(file("tanimlar.mdb"), QFile::permissions(file("tanimlar.mdb")) | QFile::WriteOwner);
+    const QMap<QString, QStringList> before = rowsOf("tanimlar.mdb");
+    const QString added = "select type || ' ' || name || ': ' || sql from sqlite_master "
+                          "where name in ('v_banks', 'v_banka_sayisi', 'subeler_gunluk', 'users_sifre') "
+                          "order by name;\n";
+    const QString addedBefore = sqliteTool(file("tanimlar.mdb"), added).out;
+    ASSERT_EQ(lines(addedBefore).size(), 4);
+
+    const QString text = failureOf([] { module_ana::VERITABANLARINI_KONTROL_ET(); });
+    ASSERT_EQ(text, "no error");
+
+    EXPECT_TRUE(schemaText("tanimlar.mdb").startsWith(QString::number(schema::kVersion) + "\n"));
+    EXPECT_EQ(rowsByTheToolOf("tanimlar.mdb"), before);
+    EXPECT_EQ(sqliteTool(file("tanimlar.mdb"), added).out, addedBefore);
+    expectTheStandardToolCanWorkWith(file("tanimlar.mdb"), folder());
+
+    const Tool views = sqliteTool(file("tanimlar.mdb"),
+                                  "select group_concat(banka_id || '=' || banka_ad, ',') from v_banks;\n"
+                                  "select group_concat(banka_id || '=' || banka_ad, ',') from BANKALAR;\n"
+                                  "select sayi from v_banka_sayisi;\n"
+                                  "select banka_swift from BANKALAR where banka_swift is not null;\n");
+    ASSERT_TRUE(views.ok()) << views.err.toStdString();
+    const QStringList answers = lines(views.out);
+    ASSERT_EQ(answers.size(), 4);
+    EXPECT_EQ(answers[0], answers[1]);
+    EXPECT_EQ(answers[2], QString::number(before["BANKALAR"].size()));
+    EXPECT_EQ(answers[3], "AKBKTRIS");
+
+    const Tool trigger = sqliteTool(file("tanimlar.mdb"), "insert into SUBELER (sube_ad) values ('YENİ ŞUBE');\n"
+                                                          "select sube_ad || '/' || kaynak from SUBE_GUNLUGU;\n");
+    ASSERT_TRUE(trigger.ok()) << trigger.err.toStdString();
+    EXPECT_EQ(lines(trigger.out), QStringList{"YENİ ŞUBE/yeni"});
+    const Tool plan = sqliteTool(file("tanimlar.mdb"), "explain query plan select * from USERS where user_pass = 'x';\n");
+    EXPECT_TRUE(plan.out.contains("users_sifre")) << plan.out.toStdString();
+}
+
+// A large file says how far its upgrade has come step by step, so that the
+// start can show it; a file that needs no upgrade says nothing.
+TEST_F(SchemaTest, AnUpgradeTellsHowFarItHasComeInSmallSteps)
+{
+    useFirstSchemaFiles();
+    sql("CEKLER.mdb",
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < 25000) "
+        "insert into CEKLERIM (cek_vade, cek_no) select '01.02.2024', 'N-' || i from n");
+    for (const QString& name : {QString("CEKLER.mdb"), QString("tanimlar.mdb")}) {
+        SCOPED_TRACE(name.toStdString());
+        qint64 rows = 0;
+        for (const QStringList& table : rowsOf(name))
+            rows += table.size();
+        std::vector<schema_upgrade::Progress> reports;
+        const auto follow = [&](const schema_upgrade::Progress& progress) { reports.push_back(progress); };
+        schema_upgrade::upgrade(file(name), follow);
+
+        ASSERT_GE(reports.size(), size_t(2));
+        EXPECT_EQ(reports.front().done, 0);
+        EXPECT_EQ(reports.back().done, rows);
+        for (size_t i = 0; i < reports.size(); ++i) {
+            EXPECT_EQ(reports[i].file, name);
+            EXPECT_EQ(reports[i].total, rows);
+            if (i > 0) {
+                EXPECT_GE(reports[i].done, reports[i - 1].done);
+                EXPECT_LE(reports[i].done - reports[i - 1].done, schema_upgrade::kRowsPerStep);
+            }
+        }
+        EXPECT_GE(qint64(reports.size()), rows / schema_upgrade::kRowsPerStep + 2);
+
+        reports.clear();
+        schema_upgrade::upgrade(file(name), follow);
+        EXPECT_TRUE(reports.empty());
+    }
+    EXPECT_EQ(sqliteTool(file("CEKLER.mdb"), "select count(*) from CEKLERIM where cek_vade_sira = '20240201';\n").out,
+              "25003\n");
+}
+
 TEST_F(SchemaTest, AFailedUpgradeLeavesTheFileAsItWasAndSaysWhich)
 {
     useFirstSchemaFiles();
-    // A view of the old table cannot follow it to the new one, so the upgrade
-    // fails after it has already changed the file inside its transaction.
-    sql("tanimlar.mdb", "create view ESKI_SUBELER as select * from SUBELER");
-    expectStartToFailLeavingTanimlarAsItWas("(error in view ESKI_SUBELER");
+    // The name of an index the upgrade declares is taken by a view, so the
+    // upgrade fails after it has already changed the file inside its transaction.
+    sql("tanimlar.mdb", "drop index subeler_ad");
+    sql("tanimlar.mdb", "create view subeler_ad as select * from SUBELER");
+    expectStartToFailLeavingTanimlarAsItWas("subeler_ad");
 }
 
 TEST_F(SchemaTest, AnUpgradeInAFolderThatCannotBeWrittenSaysSo)
