@@ -4,9 +4,9 @@
 
 #include "definitions/core/Rows.h"
 #include "foundation/core/datalayer/database.h"
-#include "foundation/core/files/NameOrder.h"
 #include "foundation/core/files/ProgramFolder.h"
 #include "foundation/core/formats/Conversions.h"
+#include "foundation/core/sort/NameOrder.h"
 
 namespace banks {
 

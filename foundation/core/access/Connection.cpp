@@ -7,8 +7,8 @@
 #include "foundation/core/access/DataError.h"
 #include "foundation/core/access/PathProblem.h"
 #include "foundation/core/access/SqliteError.h"
-#include "foundation/core/files/NameOrder.h"
 #include "foundation/core/formats/Conversions.h"
+#include "foundation/core/sort/NameOrder.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "foundation/core/access/Rows.h"
 #include "foundation/core/datalayer/database.h"
 #include "foundation/core/files/ConnectionStrings.h"
-#include "foundation/core/files/NameOrder.h"
 #include "foundation/core/files/ProgramFolder.h"
 #include "foundation/core/files/Schema.h"
 #include "foundation/core/files/SchemaUpgrade.h"
 #include "foundation/core/files/Settings.h"
 #include "foundation/core/security/ProcessIsle.h"
+#include "foundation/core/sort/NameOrder.h"
 
 namespace module_ana {
 

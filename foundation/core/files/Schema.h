@@ -9,7 +9,7 @@
 // text they match their quoted form). Only SQLite's own collations and
 // functions stand in these declarations, so that the standard sqlite3 tool can
 // check, repair and restore every file; names take the Turkish order where
-// they are read (foundation/core/files/NameOrder.h).
+// they are read (foundation/core/sort/NameOrder.h).
 namespace schema {
 
 // The schema version a file carries in its user_version once its tables are

@@ -18,10 +18,10 @@
 #include "foundation/core/files/DeliveredDatabases.h"
 #include "foundation/core/files/ProgramFolder.h"
 #include "tests/common/DataErrorText.h"
+#include "tests/common/MountedDisk.h"
 #include "tests/common/ProgramFolderFixture.h"
 #include "tests/common/QStringPrinter.h"
 #include "tests/common/ReadOnlyFolder.h"
-#include "tests/foundation/MountedDisk.h"
 
 namespace {
 

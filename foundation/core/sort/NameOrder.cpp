@@ -1,4 +1,4 @@
-#include "foundation/core/files/NameOrder.h"
+#include "foundation/core/sort/NameOrder.h"
 
 #include <QCollator>
 #include <QLocale>
