@@ -368,6 +368,11 @@ void cek_ana::CEKLERI_YUKLE()
     SecilenleriTopla();
     if (!YUKLEME_IZNI)
         return;
+    // Emptied with the rows: a load that fails (the file busy, missing) must not
+    // leave the count and total of rows no longer listed.
+    const cheque_list::Listing nothingListed;
+    Label6->setText(nothingListed.countText());
+    Label8->setText(nothingListed.totalText());
     cheque_list::Filter filter;
     filter.direction = Combo1->currentIndex();
     filter.from = tarihboX1->date();

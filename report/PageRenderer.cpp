@@ -1,11 +1,11 @@
 #include "report/PageRenderer.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -210,9 +210,14 @@ bool paintPages(report_layout::Pagination& pages, Device& device, QPainter& pain
 bool writePdf(report_layout::Pagination& pages, const QString& path, const Progress& progress)
 {
     pages.layOutAll();
+    // The pages go to a file beside the target that takes its place only once
+    // the PDF is whole: a stop or a failure leaves an earlier file as it was.
+    QSaveFile target(path);
+    if (!target.open(QIODevice::WriteOnly))
+        throw ReportError(QStringLiteral("PDF DOSYASI YAZILAMADI: ") + path);
     bool complete = false;
     {
-        QPdfWriter writer(path);
+        QPdfWriter writer(&target);
         // At the layout's own resolution the page needs no scaling of its own.
         writer.setResolution(int(report_layout::kReferenceDpi));
         writer.setCreator(QStringLiteral("Doravist"));
@@ -225,10 +230,10 @@ bool writePdf(report_layout::Pagination& pages, const QString& path, const Progr
         painter.end();
     }
     if (!complete) {
-        QFile::remove(path);
+        target.cancelWriting();
         return false;
     }
-    if (QFileInfo(path).size() == 0)
+    if (target.size() == 0 || !target.commit())
         throw ReportError(QStringLiteral("PDF DOSYASI YAZILAMADI: ") + path);
     return true;
 }

@@ -22,8 +22,10 @@ QPageLayout pageLayout(const report_layout::Page& page);
 using Progress = std::function<bool(int done, int total)>;
 
 // Writes every page to a PDF file, one page in memory at a time; raises
-// ReportError when it cannot. Stopped by `progress`, it leaves no file and
-// returns false. The report is laid out to its end first.
+// ReportError when it cannot. Stopped by `progress`, it returns false. A file
+// already at `path` is replaced only by a whole PDF: stopped or failed, it is
+// left as it was (and none is made where there was none). The report is laid
+// out to its end first.
 bool writePdf(report_layout::Pagination& pages, const QString& path, const Progress& progress = {});
 
 // Prints the pages the printer's range asks for (all when it names none).

@@ -11,6 +11,11 @@ constexpr int maximumLevels = 8;
 // No command of the tool comes near this; a client sending a longer line is
 // not the tool and would otherwise make the device hold all it sends.
 constexpr qint64 longestCommandLine = 64 * 1024;
+// Replies kept for a client once its socket takes no more of them. The tool
+// reads each reply before its next command; a client that lets this much pile
+// up is not reading at all and would otherwise make the device hold a reply
+// for all it sends.
+constexpr qint64 mostUnreadReplies = 64 * 1024;
 
 QString argumentsNeeded(const QString& usage)
 {
@@ -192,6 +197,10 @@ void SimulatedMirvo::answer(QLocalSocket* client)
             reply = simulator_protocol::errorReply(QString::fromUtf8(error.what()));
         }
         client->write(reply);
+        // What the socket does not take at once waits for the client to read.
+        client->flush();
+        if (client->bytesToWrite() > mostUnreadReplies)
+            return abandon(client);
     }
     // A full buffer without a line end holds the start of a line that is too long.
     if (client->bytesAvailable() >= longestCommandLine)
@@ -204,6 +213,12 @@ void SimulatedMirvo::drop(QLocalSocket* client)
     client->write(simulator_protocol::errorReply(
         QStringLiteral("Komut satırı %1 bayttan uzun; bağlantı kesildi").arg(longestCommandLine)));
     client->disconnectFromServer();
+}
+
+void SimulatedMirvo::abandon(QLocalSocket* client)
+{
+    client->disconnect(this);
+    client->abort();  // the replies it left unread go with the connection
 }
 
 void SimulatedMirvo::requireStarted() const

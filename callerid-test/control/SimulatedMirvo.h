@@ -47,6 +47,8 @@ private:
     void answer(QLocalSocket* client);
     // Ends the connection of a client that sent a line longer than the device keeps.
     void drop(QLocalSocket* client);
+    // Ends at once the connection of a client that leaves its replies unread.
+    void abandon(QLocalSocket* client);
     void requireStarted() const;
     void requirePluggedIn() const;
     void failIfAsked(const QString& operation);

@@ -126,8 +126,9 @@ void update(const QString& id, const QString& typedName, const QString& password
 
     definition_rows::putFields({{QStringLiteral("cek_user_ad"), name}});
     try {
-        database::VT_KAYIT_GUNCELLE(program_folder::file(kCheques), QStringLiteral("CEKLERIM"),
-                                    QStringLiteral("cek_user_id"), id);
+        // A user who has recorded no cheque yet has none to rename.
+        database::updateEveryMatch(program_folder::file(kCheques), QStringLiteral("CEKLERIM"),
+                                   QStringLiteral("cek_user_id"), id);
     } catch (...) {
         // A user renamed while the cheques keep the old name would part them
         // from their user in the list: put the user's row back.

@@ -3,6 +3,11 @@
 #include "callerid-test/control/SimulatorProtocol.h"
 
 #include <QLocalSocket>
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -98,4 +103,112 @@ TEST_F(SimulatedDevice, AClientWhoseLineRunsPastTheLimitIsDropped)
     Tool next;
     ASSERT_TRUE(next.connected);
     EXPECT_TRUE(send(next.socket, {"status"}).startsWith("tamam: model MMMM"));
+}
+
+namespace {
+
+// A client of the device's socket that is no Qt program: it writes what it is
+// given as far as the socket takes it, and reads only when asked to.
+class RawClient {
+public:
+    explicit RawClient(const QString& path)
+    {
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(), qMin<size_t>(name.size(), sizeof address.sun_path - 1));
+        connected = fd_ >= 0 && ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawClient()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    // The bytes the socket took now: 0 when it is full, -1 once the device has hung up.
+    qint64 write(const QByteArray& bytes) const
+    {
+        const ssize_t written = ::send(fd_, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
+        if (written >= 0)
+            return written;
+        return errno == EAGAIN || errno == EWOULDBLOCK ? 0 : -1;
+    }
+    // What has come so far; `ended` turns true once the device has hung up.
+    QByteArray read(bool& ended) const
+    {
+        QByteArray all;
+        char chunk[65536];
+        ssize_t got;
+        while ((got = ::recv(fd_, chunk, sizeof chunk, 0)) > 0)
+            all.append(chunk, got);
+        ended = got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+        return all;
+    }
+
+    bool connected = false;
+
+private:
+    int fd_ = -1;
+};
+
+// What the device keeps for its clients: replies not yet taken and commands not yet read.
+qint64 heldByDevice(const SimulatedMirvo& device)
+{
+    qint64 held = 0;
+    for (const QLocalSocket* connection : device.findChildren<QLocalSocket*>())
+        held += connection->bytesToWrite() + connection->bytesAvailable();
+    return held;
+}
+
+}  // namespace
+
+// A client that sends command after command and never reads a reply is cut
+// off once its unread replies pass what the device keeps for it, so the device
+// holds little however much is sent; it goes on answering others. A client
+// that sends a burst of commands and then reads gets every reply.
+TEST_F(SimulatedDevice, AClientThatLeavesItsRepliesUnreadIsCutOff)
+{
+    const QByteArray command = simulator_protocol::encodeCommand({"status"});
+    {
+        RawClient client(simulator_protocol::socketPath());
+        ASSERT_TRUE(client.connected);
+        const QByteArray burst = command.repeated(4096);
+        constexpr qint64 kAtMost = 4 * 1024 * 1024;
+        qint64 sent = 0;
+        qint64 mostHeld = 0;
+        for (int refused = 0; sent < kAtMost && refused < 100;) {
+            const qint64 taken = client.write(burst.mid(int(sent % burst.size())));
+            if (taken < 0)
+                break;
+            sent += taken;
+            refused = taken > 0 ? 0 : refused + 1;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            mostHeld = qMax(mostHeld, heldByDevice(*device));
+        }
+        EXPECT_LT(sent, kAtMost) << "the device went on taking commands nobody read the replies of";
+        EXPECT_LT(mostHeld, 512 * 1024);
+        bool ended = false;
+        EXPECT_TRUE(waitUntil([&] {
+            client.read(ended);
+            return ended;
+        }, 3000)) << "the connection was not ended";
+        EXPECT_TRUE(waitUntil([&] { return device->findChildren<QLocalSocket*>().isEmpty(); }, 3000));
+    }
+
+    constexpr int kBurst = 1000;
+    RawClient reader(simulator_protocol::socketPath());
+    ASSERT_TRUE(reader.connected);
+    ASSERT_EQ(reader.write(command.repeated(kBurst)), kBurst * command.size());
+    int replies = 0;
+    bool ended = false;
+    waitUntil([&] {
+        replies += int(reader.read(ended).count('\n'));
+        return replies >= kBurst || ended;
+    }, 5000);
+    EXPECT_EQ(replies, kBurst);
+    EXPECT_FALSE(ended);
+
+    Tool next;
+    ASSERT_TRUE(next.connected);
+    EXPECT_TRUE(send(next.socket, {"status"}).startsWith("tamam"));
 }

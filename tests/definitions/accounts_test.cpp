@@ -8,6 +8,7 @@
 #include "definitions/core/Firms.h"
 #include "foundation/core/cache/BranchLearning.h"
 #include "foundation/ui/BranchCompletion.h"
+#include "tests/common/RecordGone.h"
 #include "tests/definitions/FirmWindowsFixture.h"
 
 namespace {
@@ -184,6 +185,32 @@ TEST_F(AccountWindowsTest, EditShowsTheAccountWithItsBranchCompletedAndUpdatesIt
     EXPECT_EQ(stored("hesap_sube"), (QStringList{"KADIKÖY MERKEZ"}));
     EXPECT_EQ(stored("hesap_no"), (QStringList{"66"}));
     EXPECT_EQ((control<FIRMA_HESAPLARI, ListView>("ListView1")->subItem(1, 3)), "66");
+}
+
+// Another copy deletes the account while its editor is open: KAYDET says the
+// record is gone, the editor stays open with what was typed, and no row is made.
+TEST_F(AccountWindowsTest, AnAccountDeletedByAnotherCopyIsNotSavedAndTheEditorStaysOpen)
+{
+    const QString id = addAccount(firm, "ALİ", "AKBANK", "MERKEZ", "55");
+    loadList();
+    bool openAfterSave = false;
+    QString numberAfterSave;
+    inEditor(true, id, [&] {
+        yeni_hesapTanimla& editor = form<yeni_hesapTanimla>();
+        sql("firmalar.mdb", "delete from HESAPLAR where hesap_id=?", {id});
+        QWidget* number = text("Text4")->activeBox();
+        clickInto(number);
+        QTest::keyClick(number, Qt::Key_End);
+        typeInto(number, "66");
+        QTest::mouseClick(control<yeni_hesapTanimla, QPushButton>("Button2"), Qt::LeftButton);
+        openAfterSave = formLoaded<yeni_hesapTanimla>() && editor.isVisible();
+        numberAfterSave = text("Text4")->text();
+        QTest::mouseClick(control<yeni_hesapTanimla, QPushButton>("Button4"), Qt::LeftButton);
+    });
+    EXPECT_EQ(messages(), QStringList{kRecordGone});
+    EXPECT_TRUE(openAfterSave);
+    EXPECT_EQ(numberAfterSave, "5566");
+    EXPECT_TRUE(stored("hesap_id").isEmpty());
 }
 
 TEST_F(AccountWindowsTest, AccountWhoseBankIsGoneOpensWithNoBankChosen)

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "foundation/ui/WindowsColor.h"
+#include "tests/common/RecordGone.h"
 #include "tests/definitions/UserWindowsFixture.h"
 
 namespace {
@@ -246,6 +247,22 @@ TEST_F(StatusWindowTest, ARightPressSwitchesTheReminder)
     EXPECT_EQ(stored("KARŞILIKSIZ")->hatirlatilsin, "0");
     EXPECT_EQ(chequeReloads, 0);
     EXPECT_TRUE(colourStarts.isEmpty());
+}
+
+// Another copy deletes a status the window still lists: a new colour or a
+// switched reminder says the record is gone, and nothing is stored or reloaded.
+TEST_F(StatusWindowTest, AStatusDeletedByAnotherCopyIsNotChanged)
+{
+    window();
+    rowCentre("KARŞILIKSIZ");  // the window on screen
+    sql("tanimlar.mdb", "delete from CEK_DURUM where durum_ad=?", {"KARŞILIKSIZ"});
+    chosenColour = 0xFF0000;
+    doubleClick("KARŞILIKSIZ");
+    press("KARŞILIKSIZ", Qt::RightButton);
+    EXPECT_EQ(messages(), (QStringList{kRecordGone, kRecordGone}));
+    EXPECT_FALSE(stored("KARŞILIKSIZ"));
+    EXPECT_EQ(chequeReloads, 0);
+    EXPECT_TRUE(form<cek_durumlari>().isVisible());
 }
 
 TEST_F(StatusWindowTest, RowActionsDoNothingWithoutARow)

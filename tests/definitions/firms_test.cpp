@@ -1,6 +1,8 @@
 #include <QLabel>
+#include <QTest>
 
 #include "definitions/core/Firms.h"
+#include "tests/common/RecordGone.h"
 #include "tests/definitions/FirmWindowsFixture.h"
 
 namespace {
@@ -150,16 +152,44 @@ TEST_F(FirmWindowsTest, EditShowsTheSelectedFirmAndUpdatesIt)
     EXPECT_EQ(firms::find(kuzey).ad, "GÜNEY");
     EXPECT_EQ(firms::find(kuzey).tel, "111");
     EXPECT_EQ(rows<firma_list>(), (QStringList{"ADA", "GÜNEY"}));
+}
 
-    // A firm gone in the meantime opens empty, and saving changes no row.
-    sql("firmalar.mdb", "delete from FIRMALAR where firma_id=?", {kuzey});
-    QString nameShown = "?";
-    saveInEditor(kuzey, true, [&] {
-        nameShown = control<yenifirma_ekle, Text>("Text2")->text();
-        typeFirm("YENİ");
-    });
-    EXPECT_EQ(nameShown, "");
-    EXPECT_EQ(rows<firma_list>(), (QStringList{"ADA"}));
+// Another copy deletes the firm: opened after that, the editor is empty; open
+// while it happens, KAYDET says the record is gone. Either way the editor stays
+// open with what was typed, and no row is made.
+TEST_F(FirmWindowsTest, AFirmDeletedByAnotherCopyIsNotSavedAndTheEditorStaysOpen)
+{
+    for (const bool deletedWhileOpen : {false, true}) {
+        const QString kuzey = addFirm("KUZEY", "111");
+        const auto deleteByAnotherCopy = [&] { sql("firmalar.mdb", "delete from FIRMALAR where firma_id=?", {kuzey}); };
+        if (!deletedWhileOpen)
+            deleteByAnotherCopy();
+        shownBoxes.clear();
+        QString nameShown = "?";
+        bool openAfterSave = false;
+        QString typedAfterSave;
+        whenShown([&] {
+            yenifirma_ekle& editor = form<yenifirma_ekle>();
+            nameShown = control<yenifirma_ekle, Text>("Text2")->text();
+            if (deletedWhileOpen)
+                deleteByAnotherCopy();
+            QWidget* name = control<yenifirma_ekle, Text>("Text2")->activeBox();
+            clickInto(name);
+            QTest::keyClick(name, Qt::Key_End);
+            typeInto(name, " GÜNEY");
+            QTest::mouseClick(control<yenifirma_ekle, QPushButton>("Button2"), Qt::LeftButton);
+            openAfterSave = formLoaded<yenifirma_ekle>() && editor.isVisible();
+            typedAfterSave = control<yenifirma_ekle, Text>("Text2")->text();
+            QTest::mouseClick(control<yenifirma_ekle, QPushButton>("Button4"), Qt::LeftButton);
+        });
+        form<yenifirma_ekle>().FirmaGuncelle(kuzey, true);
+
+        EXPECT_EQ(nameShown, deletedWhileOpen ? "KUZEY" : "") << deletedWhileOpen;
+        EXPECT_EQ(messages(), QStringList{kRecordGone}) << deletedWhileOpen;
+        EXPECT_TRUE(openAfterSave) << deletedWhileOpen;
+        EXPECT_EQ(typedAfterSave, deletedWhileOpen ? "KUZEY GÜNEY" : " GÜNEY") << deletedWhileOpen;
+        EXPECT_TRUE(firms::load().isEmpty()) << deletedWhileOpen;
+    }
 }
 
 TEST_F(FirmWindowsTest, DeletingAFirmTakesItsAccountsWithIt)

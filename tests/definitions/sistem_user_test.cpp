@@ -1,7 +1,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
 
+#include "tests/common/RecordGone.h"
 #include "tests/definitions/UserWindowsFixture.h"
 
 namespace {
@@ -253,6 +255,45 @@ TEST_F(UserWindowsTest, ARenameWhoseChequesCannotFollowLeavesTheUserAsHeWas)
     EXPECT_EQ(shownBoxes[0].icon, message_box::Icon::Critical);
     EXPECT_EQ(storedNames(), QStringList{"ALİ"});
     EXPECT_EQ(value("tanimlar.mdb", "select user_pass from USERS", "user_pass"), hashBefore);
+    EXPECT_EQ(chequeReloads, 0);
+}
+
+// Another copy deletes the user while the editor is open: KAYDET says the
+// record is gone, the editor stays open with what was typed, and neither the
+// user nor their cheques change.
+TEST_F(UserWindowsTest, AUserDeletedByAnotherCopyIsNotSavedAndTheEditorStaysOpen)
+{
+    const QString ali = addUser("ALİ", "eski1");
+    addCheque(ali, "ALİ");
+    bool openAfterSave = false;
+    QString nameAfterSave;
+    answerGateThenEditor("eski1", [&](QDialog& editor) {
+        editor.show();
+        editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        sql("tanimlar.mdb", "delete from USERS where user_id=?", {ali});
+        QWidget* name = child<Text>(editor, "Text3")->activeBox();
+        clickInto(name);
+        QTest::keyClick(name, Qt::Key_End);
+        typeInto(name, " CAN");
+        for (const char* box : {"Text1", "Text2"}) {
+            clickInto(child<QLineEdit>(editor, box));
+            typeInto(child<QLineEdit>(editor, box), "yeni1");
+        }
+        QTest::mouseClick(child<QPushButton>(editor, "Button2"), Qt::LeftButton);
+        openAfterSave = formLoaded<yeni_user>() && editor.isVisible();
+        nameAfterSave = child<Text>(editor, "Text3")->text();
+        QTest::mouseClick(child<QPushButton>(editor, "Button4"), Qt::LeftButton);
+    });
+    userList();
+    selectRow<sistem_user>("ALİ");
+    click<sistem_user>("Button1");
+
+    EXPECT_EQ(messages(), QStringList{kRecordGone});
+    EXPECT_TRUE(openAfterSave);
+    EXPECT_EQ(nameAfterSave, "ALİ CAN");
+    EXPECT_TRUE(storedNames().isEmpty());
+    EXPECT_EQ(chequeUsers(), QStringList{"ALİ"});
     EXPECT_EQ(chequeReloads, 0);
 }
 

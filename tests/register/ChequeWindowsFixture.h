@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <map>
 
 #include "definitions/cek_durumlari.h"
@@ -118,6 +119,13 @@ protected:
         window.Combo3->setEditText("");
         window.Text4->setText("TR 55");
         choose(window.Combo4, user);
+    }
+    // The window shown and active, so that the focus can be seen.
+    static void activate(QDialog& window)
+    {
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
     static void choose(QComboBox* box, const QString& entry)
     {

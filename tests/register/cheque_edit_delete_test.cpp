@@ -4,6 +4,7 @@
 
 #include "foundation/ui/DateBox.h"
 #include "register/core/ChequeList.h"
+#include "tests/common/RecordGone.h"
 #include "tests/register/ChequeWindowsFixture.h"
 
 namespace {
@@ -94,6 +95,38 @@ TEST_F(ChequeEditDeleteTest, EditOpensTheChequeAfterItsUserConfirmedAndRewritesT
     const int row = rowOfTag(main.ListView1, id);
     ASSERT_GT(row, 0);
     EXPECT_EQ(main.ListView1->subItem(row, 1), "2.000,00");
+}
+
+// Another copy deletes the cheque while its window is open for a change:
+// KAYDET says the record is gone, the window stays open with what was typed,
+// and no cheque is made.
+TEST_F(ChequeEditDeleteTest, AChequeDeletedByAnotherCopyIsNotSavedAndItsWindowStaysOpen)
+{
+    const QString id = addRecordedCheque(0, dayText(-10), "ZEYNEP", zeynep);
+    cek_ana& main = activeMainWindow();
+    selectTag(main, id);
+    password = "zeynep-2";
+    bool openAfterSave = false;
+    QString descriptionAfterSave;
+    onWindow["cek_aliyorum"] = [&](QDialog& window) {
+        auto& w = static_cast<cek_aliyorum&>(window);
+        activate(window);
+        sql("CEKLER.mdb", "delete from CEKLERIM where cek_id=?", {id});
+        QWidget* description = w.Text5->activeBox();
+        clickInto(description);
+        QTest::keyClick(description, Qt::Key_End, Qt::ControlModifier);
+        typeInto(description, " değişti");
+        QTest::mouseClick(w.Button2, Qt::LeftButton);
+        openAfterSave = formLoaded<cek_aliyorum>() && w.isVisible();
+        descriptionAfterSave = w.Text5->text();
+        QTest::mouseClick(w.Button4, Qt::LeftButton);
+    };
+    main.Button5->click();
+
+    EXPECT_EQ(messages(), QStringList{kRecordGone});
+    EXPECT_TRUE(openAfterSave);
+    EXPECT_EQ(descriptionAfterSave, "ilk not değişti");
+    EXPECT_EQ(chequeCount(), 0);
 }
 
 TEST_F(ChequeEditDeleteTest, BranchCompletionStaysSelectedWhenTheWindowShowsAndTheNextLetterReplacesIt)

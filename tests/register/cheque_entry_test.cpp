@@ -17,13 +17,6 @@ protected:
         onWindow["cek_aliyorum"] = [&](QDialog& window) { step(static_cast<cek_aliyorum&>(window)); };
         form<cek_aliyorum>().CEK_AL_FORM(false, QString(), direction);
     }
-    // The window shown and active, so that the focus can be seen.
-    static void activate(QDialog& window)
-    {
-        window.show();
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
     static QStringList entries(QComboBox* box)
     {
         QStringList texts;

@@ -7,7 +7,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include "foundation/core/access/Connection.h"
 #include "foundation/core/cache/module_ana.h"
+#include "foundation/core/files/ConnectionStrings.h"
 #include "foundation/listview/ListModel.h"
 #include "foundation/listview/ListView.h"
 #include "foundation/textbox/Text.h"
@@ -19,6 +21,7 @@
 #include "register/bugunku_cekler.h"
 #include "register/cek_ana.h"
 #include "register/core/ChequeList.h"
+#include "tests/common/WindowDriving.h"
 #include "tests/register/RegisterFixture.h"
 
 namespace {
@@ -572,6 +575,45 @@ TEST_F(RunningWindowTest, ADatabaseFailureIsShownAndTheWindowGoesOn)
     window.tarihboX2->setDate(QDate(2022, 1, 2));
     QCoreApplication::processEvents();
     EXPECT_EQ(window.ListView1->rowCount(), 1);
+}
+
+// Another copy holds the cheque file past the wait while the person reloads:
+// the busy message, and a list and labels that agree (nothing listed, nothing
+// counted); once the file is free again, Enter brings everything back.
+TEST_F(RunningWindowTest, AReloadThatFindsTheFileBusyLeavesNoCountUnderAnEmptyList)
+{
+    addCheque({.due = "01.06.2021", .amount = "1.000,00", .holder = "ALİ VELİ"});
+    addCheque({.due = "02.06.2021", .amount = "250,50", .holder = "AYŞE"});
+    cek_ana& window = activeMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.Button39->click();  // every row ticked
+    ASSERT_EQ(window.Label6->text(), "2");
+    ASSERT_EQ(window.Label8->text(), "1.250,50 TL");
+    ASSERT_EQ(window.Label10->text(), "2");
+
+    Connection otherCopy;
+    otherCopy.Open(connection_strings::dataLayer(file("CEKLER.mdb")));
+    otherCopy.Execute("begin exclusive");
+    QWidget* search = window.Text1->activeBox();
+    clickInto(search);
+    QTest::keyClick(search, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains("BAŞKA BİR İŞLEMDE KULLANILIYOR")) << messages()[0].toStdString();
+    EXPECT_EQ(window.ListView1->rowCount(), 0);
+    EXPECT_EQ(window.Label6->text(), "0");
+    EXPECT_EQ(window.Label8->text(), "0,00 TL");
+    EXPECT_EQ(window.Label10->text(), "0");
+    EXPECT_EQ(window.Label21->text(), "0,00");
+
+    otherCopy.Execute("commit");
+    otherCopy.Close();
+    QTest::keyClick(search, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(window.ListView1->rowCount(), 2);
+    EXPECT_EQ(window.Label6->text(), "2");
+    EXPECT_EQ(window.Label8->text(), "1.250,50 TL");
 }
 
 TEST_F(RunningWindowTest, TheDueWindowSwitchesDirectionAndKeepsItsColours)

@@ -18,6 +18,16 @@
 #include "tests/common/WindowDriving.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QToolBar>
+#include <functional>
+
+#include "foundation/ui/MessageBox.h"
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -134,11 +144,15 @@ TEST(ReportFormat, BadTemplatesRaiseATurkishErrorAndLeaveAnEmptyReport)
 
 class RunnerLayout : public ProgramFolderFixture {
 protected:
+    // Rows 1 to `count`, written in one statement: thousands take no longer than one.
     void addRows(int count)
     {
-        for (int i = 1; i <= count; ++i)
-            addRow({QString("%1.03.2025").arg(i % 28 + 1, 2, 10, QChar('0')), QString("%1,00").arg(i * 100), "ZİRAAT",
-                    "MERKEZ", "123", QString("ÇEK-%1").arg(i), "PORTFÖYDE", "AHMET YILMAZ", "ALİ", "açıklama"});
+        sql("FRData.mdb",
+            "with recursive n(i) as (select 1 union all select i + 1 from n where i < ?) "
+            "insert into TABLO_GLR (S1,S2,S3,S4,S5,S6,S7,S8,S9,S10) "
+            "select printf('%02d.03.2025', i % 28 + 1), (i * 100) || ',00', 'ZİRAAT', 'MERKEZ', '123', 'ÇEK-' || i, "
+            "'PORTFÖYDE', 'AHMET YILMAZ', 'ALİ', 'açıklama' from n",
+            {count});
     }
     void addRow(const QVariantList& values)
     {
@@ -504,6 +518,111 @@ TEST_F(RunnerLayout, APdfReportsItsProgressAndCanBeStopped)
     QFile::remove(pdf);
     EXPECT_FALSE(page_renderer::writePdf(*report_runner::open(path), pdf, [](int done, int) { return done < 2; }));
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// A PDF written onto an earlier one replaces it only once it is whole: stopped
+// half-way, the earlier file is left byte for byte and nothing is left beside it.
+TEST_F(RunnerLayout, AStoppedPdfLeavesTheFileItWasToReplace)
+{
+    addRows(150);
+    const QString path = save(boundTemplate(folder()));
+    const QString pdf = file("dokum.pdf");
+    ASSERT_TRUE(page_renderer::writePdf(*report_runner::open(path), pdf));
+    const QByteArray earlier = fileBytes(pdf);
+    ASSERT_TRUE(earlier.startsWith("%PDF"));
+    const QStringList folderBefore = QDir(folder()).entryList(QDir::Files | QDir::Hidden);
+
+    sql("FRData.mdb", "delete from TABLO_GLR");
+    addRows(160);
+    EXPECT_FALSE(page_renderer::writePdf(*report_runner::open(path), pdf, [](int done, int) { return done < 2; }));
+    EXPECT_EQ(fileBytes(pdf), earlier);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), folderBefore);
+
+    // Written to its end, the new statement takes the earlier one's place.
+    ASSERT_TRUE(page_renderer::writePdf(*report_runner::open(path), pdf));
+    EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
+    EXPECT_NE(fileBytes(pdf), earlier);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), folderBefore);
+}
+
+namespace {
+
+// Once a window of kind `Window` shows, `act` runs on it from the event loop,
+// as a person acts on what has come up; the wait ends with the test.
+template <class Window>
+void whenShown(std::function<void(Window*)> act)
+{
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* shown = qobject_cast<Window*>(window);
+            if (!shown || !shown->isVisible())
+                continue;
+            poll->deleteLater();
+            poll->stop();
+            // Queued, so that a window it opens in turn does not hold up this poll.
+            QMetaObject::invokeMethod(shown, [shown, act] { act(shown); }, Qt::QueuedConnection);
+            return;
+        }
+    });
+    poll->start();
+}
+
+}  // namespace
+
+// In the runner's window: PDF onto an earlier statement's file, the overwrite
+// confirmed, then the progress window's İPTAL: the earlier file is still there.
+TEST_F(RunnerLayout, CancellingThePdfInThePreviewKeepsTheFileItWasToReplace)
+{
+    addRows(40000);
+    const QString path = save(boundTemplate(folder()));
+    const QString pdf = file("cek_dokumu.pdf");
+    {
+        QFile earlier(pdf);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("%PDF-1.4 an earlier statement");
+    }
+    QStringList shownMessages;
+    message_box::setResponder([&](const message_box::Shown& shown) {
+        shownMessages << shown.text;
+        return int(message_box::Ok);
+    });
+
+    PreviewWindow window(report_runner::open(path), "temp_report");
+    QSignalSpy finished(&window, &PreviewWindow::layoutFinished);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(finished.wait(60000));
+
+    bool confirmed = false;
+    bool cancelled = false;
+    whenShown<QFileDialog>([&](QFileDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->selectAll();
+        QTest::keyClicks(name, pdf);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    whenShown<QMessageBox>([&](QMessageBox* question) {
+        confirmed = true;
+        QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    whenShown<QProgressDialog>([&](QProgressDialog* progress) {
+        cancelled = true;
+        auto* cancel = progress->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    QToolBar* bar = child<QToolBar>(window, "toolbar");
+    QTest::mouseClick(bar->widgetForAction(child<QAction>(window, "pdfButton")), Qt::LeftButton);
+    message_box::setResponder({});
+
+    EXPECT_TRUE(confirmed);
+    ASSERT_TRUE(cancelled) << "the PDF was written before its progress window showed";
+    EXPECT_TRUE(shownMessages.isEmpty()) << shownMessages.join('\n').toStdString();
+    EXPECT_EQ(fileBytes(pdf), "%PDF-1.4 an earlier statement");
+    EXPECT_EQ(QDir(folder()).entryList({"*.pdf*", ".*pdf*"}, QDir::Files | QDir::Hidden), QStringList{"cek_dokumu.pdf"});
 }
 
 TEST_F(RunnerLayout, PausedPagesLetGoOfTheStatementFile)

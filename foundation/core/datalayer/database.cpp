@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTime>
+#include <sqlite3.h>
 
 #include "foundation/core/access/Connection.h"
 #include "foundation/core/access/DataError.h"
@@ -45,12 +46,24 @@ QVariant boundValue(int k)
     return number ? QVariant(*number) : QVariant(ALAN_DEGERLERI[k].toDouble());
 }
 
-void run(const QString& vt_yolu, const Statement& statement)
+// Runs the statement on a connection of its own; returns the rows it changed.
+qint64 run(const QString& vt_yolu, const Statement& statement)
 {
     Connection connection;
     connection.Open(connection_strings::dataLayer(vt_yolu, VT_SIFRESI));
     connection.Execute(statement.text, statement.values);
+    const qint64 changed = sqlite3_changes64(connection.handle());
     connection.Close();
+    return changed;
+}
+
+// A record edited in a window may have been deleted meanwhile by another copy
+// of the program: a change that reached no row must not pass for saved.
+[[noreturn]] void recordGone(const QString& statement)
+{
+    throw DataError(QStringLiteral("BU KAYIT ARTIK YOK: BAŞKA BİR KULLANICI TARAFINDAN SİLİNMİŞ OLABİLİR. "
+                                   "DEĞİŞİKLİK KAYDEDİLMEDİ."),
+                    statement);
 }
 
 QString pictureSelect(const QString& tablo, const QString& anahtar_alani, const QString& resim_alani)
@@ -145,8 +158,15 @@ QString VT_KAYIT_EKLE(const QString& vt_yolu, const QString& tablo, const QStrin
 void VT_KAYIT_GUNCELLE(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
                        const QString& anahtar_degeri)
 {
+    if (updateEveryMatch(vt_yolu, tablo, anahtar_alani, anahtar_degeri) == 0)
+        recordGone(updateStatement(tablo, anahtar_alani, anahtar_degeri).text);
+}
+
+qint64 updateEveryMatch(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
+                        const QString& anahtar_degeri)
+{
     filterValues();
-    run(vt_yolu, updateStatement(tablo, anahtar_alani, anahtar_degeri));
+    return run(vt_yolu, updateStatement(tablo, anahtar_alani, anahtar_degeri));
 }
 
 void VT_KAYIT_SIL(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
@@ -168,12 +188,15 @@ void VT_RESIM_KAYDET(const QString& vt_yolu, const QString& tablo, const QString
     Recordset rows;
     rows.Open(pictureSelect(tablo, anahtar_alani, resim_alani), connection, {anahtar_degeri},
               Recordset::adOpenKeyset, Recordset::adLockOptimistic);
-    for (; !rows.Eof(); rows.MoveNext()) {
+    int stored = 0;
+    for (; !rows.Eof(); rows.MoveNext(), ++stored) {
         rows.SetField(resim_alani, bytes);
         rows.Update();
     }
     rows.Close();
     connection.Close();
+    if (stored == 0)
+        recordGone(pictureSelect(tablo, anahtar_alani, resim_alani));
 }
 
 QImage VT_RESIM_YUKLE(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,

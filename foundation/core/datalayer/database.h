@@ -30,10 +30,18 @@ struct Statement {
 
 QString VT_KAYIT_EKLE(const QString& vt_yolu, const QString& tablo, const QString& id_alani,
                       const QString& damga_alani, const QString& damga_onek);
+// Sets the block's fields in the record whose key field holds the key value.
+// Raises DataError when no row has it (the record was deleted meanwhile):
+// nothing was saved.
 void VT_KAYIT_GUNCELLE(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
                        const QString& anahtar_degeri);
+// Sets the block's fields in every row whose key field holds the key value,
+// none at all being no fault; returns how many rows it changed.
+qint64 updateEveryMatch(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
+                        const QString& anahtar_degeri);
 void VT_KAYIT_SIL(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
                   const QString& anahtar_degeri);
+// Raises DataError, as the update does, when no row has the key value.
 void VT_RESIM_KAYDET(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
                      const QString& anahtar_degeri, const QString& resim_alani, const QImage& resim);
 // A null image when no row matches.

@@ -13,8 +13,10 @@
 #include "foundation/core/datalayer/database.h"
 #include "foundation/core/files/ConnectionStrings.h"
 #include "foundation/core/files/ProgramFolder.h"
+#include "tests/common/DataErrorText.h"
 #include "tests/common/ProgramFolderFixture.h"
 #include "tests/common/QStringPrinter.h"
+#include "tests/common/RecordGone.h"
 #include "tests/foundation/core/helpers/LogoPicture.h"
 
 using namespace database;
@@ -114,7 +116,6 @@ TEST_F(DataLayerTest, UpdateAndDeleteMatchKeysHoldingQuotes)
 
     fill({{"cek_no", "22"}});
     VT_KAYIT_GUNCELLE(cekler(), "CEKLERIM", "cek_sahibi", "D'ARCY");
-    VT_KAYIT_GUNCELLE(cekler(), "CEKLERIM", "cek_sahibi", "NOBODY");
     EXPECT_EQ(read("select * from CEKLERIM order by cek_id", "cek_no"), (QStringList{"1", "22"}));
 
     VT_KAYIT_SIL(cekler(), "CEKLERIM", "cek_sahibi", "D'ARCY");
@@ -136,8 +137,42 @@ TEST_F(DataLayerTest, LogoRoundTripLeavesTheFolderAsItWas)
     EXPECT_NEAR(QColor(back.pixel(100, 40)).red(), 200, 6);
 
     EXPECT_TRUE(VT_RESIM_YUKLE(tanimlar(), "BANKALAR", "banka_id", "4711", "banka_logo").isNull());
-    VT_RESIM_KAYDET(tanimlar(), "BANKALAR", "banka_id", "4711", "banka_logo", logo);
+    EXPECT_THROW(VT_RESIM_KAYDET(tanimlar(), "BANKALAR", "banka_id", "4711", "banka_logo", logo), DataError);
     EXPECT_EQ(entries(), before);
+}
+
+// A record deleted by another copy while a window had it open: the change
+// reaches no row, and the caller learns that nothing was saved.
+TEST_F(DataLayerTest, AChangeToARecordThatIsGoneIsNoSave)
+{
+    fill({{"cek_no", "1"}, {"cek_user_id", "7"}});
+    VT_KAYIT_EKLE(cekler(), "CEKLERIM", "", "", "");
+    const QString id = read("select * from CEKLERIM", "cek_id").value(0);
+    sql("CEKLER.mdb", "delete from CEKLERIM where cek_id=?", {id});
+
+    fill({{"cek_no", "2"}});
+    try {
+        VT_KAYIT_GUNCELLE(cekler(), "CEKLERIM", "cek_id", id);
+        ADD_FAILURE() << "the update of a row that is gone passed for saved";
+    } catch (const DataError& error) {
+        EXPECT_EQ(error.text(), kRecordGone);
+        EXPECT_EQ(error.statement(), "update CEKLERIM Set cek_no=?  where cek_id=?");
+    }
+    EXPECT_TRUE(read("select * from CEKLERIM", "cek_id").isEmpty());
+    EXPECT_EQ(failureOf([&] {
+                  VT_RESIM_KAYDET(tanimlar(), "BANKALAR", "banka_id", "4711", "banka_logo", logo_picture::make(0, Qt::red));
+              }),
+              kRecordGone);
+
+    // Rows that follow a record, such as a user's cheques, may be none at all.
+    fill({{"cek_user_ad", "ALİ"}});
+    EXPECT_EQ(updateEveryMatch(cekler(), "CEKLERIM", "cek_user_id", "7"), 0);
+    fill({{"cek_no", "3"}, {"cek_user_id", "7"}});
+    VT_KAYIT_EKLE(cekler(), "CEKLERIM", "", "", "");
+    VT_KAYIT_EKLE(cekler(), "CEKLERIM", "", "", "");
+    fill({{"cek_user_ad", "ALİ"}});
+    EXPECT_EQ(updateEveryMatch(cekler(), "CEKLERIM", "cek_user_id", "7"), 2);
+    EXPECT_EQ(read("select * from CEKLERIM", "cek_user_ad"), (QStringList{"ALİ", "ALİ"}));
 }
 
 // A file that happens to sit in the folder under the name a picture could
