@@ -1,6 +1,8 @@
 #include "RegisterFixture.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTest>
 
 #include "Guvenlik_Frm.h"
 #include "SifreDegis.h"
@@ -14,6 +16,7 @@
 #include "formats/Conversions.h"
 #include "tanimsecfrm.h"
 #include "listview/ListView.h"
+#include "ui/FoldedReload.h"
 #include "ui/Forms.h"
 
 void RegisterFixture::SetUp()
@@ -67,6 +70,17 @@ cek_ana& RegisterFixture::activeMainWindow()
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&window, &activate);
     return window;
+}
+
+void RegisterFixture::letReloadRun(cek_ana& window)
+{
+    const auto* reloads = window.findChild<FoldedReload*>();
+    ASSERT_NE(reloads, nullptr);
+    QDeadlineTimer deadline(10000);
+    while (reloads->pending() && !deadline.hasExpired())
+        QTest::qWait(10);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(reloads->pending()) << "the reload asked for never ran";
 }
 
 QStringList RegisterFixture::listedDates(cek_ana& window)
