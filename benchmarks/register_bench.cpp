@@ -1,23 +1,36 @@
 // What a person waits for at the main list of the cheque register, over the
 // registers of ChequeRegister.h (10 000 and 100 000 received cheques; 1 000 000
-// with DORAVIST_BENCH_MILLION=1):
-// - MainListReload: a filter chosen on the shown main window, to the list painted
-//   with every cheque (the query, the rows, the column fitting and the view
-//   taking and painting the rows);
+// with DORAVIST_BENCH_MILLION=1). Each time runs from a person's action to the
+// list painted with every cheque (the query, the rows, the column fitting and
+// the view taking and painting the rows), on the display QT_QPA_PLATFORM names
+// (offscreen by default; xcb with DISPLAY for a real X server):
+// - MainListReload: "ALDIĞIMIZ ÇEKLER" chosen again with the mouse from the
+//   direction box's list of the shown main window, again and again;
+// - MainListFirstReload: the same choice as the first reload of a fresh process
+//   (Doravist itself, through the start-up probe): what a person meets after
+//   logging in;
 // - RawRead: SQLite alone reading the same rows and columns, in the same run, as
-//   the yardstick of the list's own overhead;
-// - ThreeUpPresses: Up pressed three times on the start date box, to the final
-//   list painted;
+//   the yardstick of the list's own overhead; RawReadFirst: the same read as the
+//   first of a fresh process, the yardstick of MainListFirstReload;
+// - ThreeUpPresses: Up pressed three times on the start date box with the event
+//   loop turning between the presses for 10, 40 or 120 ms, as between a
+//   person's presses, from the first press to the final list painted;
 // - ChequeQueryOneYear: the data core alone over a year of cheques.
-// Each reports the rows listed and the resident memory after the list shows.
+// Each reports the rows listed; the in-process ones also the resident memory
+// after the list shows and the page faults a reload costs.
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include "benchmarks/ChequeRegister.h"
+#include "benchmarks/Probe.h"
 #include "definitions/bankalar.h"
 #include "foundation/core/cache/module_ana.h"
 #include "foundation/core/files/ProgramFolder.h"
@@ -36,7 +49,7 @@ void registerSizes(benchmark::internal::Benchmark* benchmark)
     benchmark->Arg(10000)->Arg(100000);
     if (cheque_register::millionAsked())
         benchmark->Arg(1000000);
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark->Unit(benchmark::kMillisecond);
 }
 
 double residentMegabytes()
@@ -51,31 +64,40 @@ double residentMegabytes()
     return 0;
 }
 
-// Counts the paints of a widget, so that a measurement can end on the paint
-// that showed the rows, and paint itself when the event loop did not.
-class PaintCounter : public QObject {
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// Turns the event loop until the list has been painted with rows that came in
+// after arm(): the paint and the flush to the display both done.
+class ListPainted : public QObject {
 public:
-    explicit PaintCounter(QWidget* watched) : watched_(watched) { watched->installEventFilter(this); }
+    explicit ListPainted(ListView* list) : list_(list)
+    {
+        list->viewport()->installEventFilter(this);
+        connect(list->model(), &QAbstractItemModel::rowsInserted, this, [this] { rowsIn_ = true; });
+    }
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
-            ++paints_;
+        if (event->type() == QEvent::Paint && rowsIn_)
+            painted_ = true;
         return false;
     }
-    // Lets the event loop run what is pending (a reload asked for, the view's
-    // layout, the paint); paints when nothing did.
-    void untilPainted()
+    void arm() { rowsIn_ = painted_ = false; }
+    void wait()
     {
-        const int before = paints_;
-        QApplication::processEvents();
-        if (paints_ == before)
-            watched_->repaint();
+        QDeadlineTimer deadline(120000);
+        while (!painted_ && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
-    int paints() const { return paints_; }
 
 private:
-    QWidget* watched_;
-    int paints_ = 0;
+    ListView* list_;
+    bool rowsIn_ = false;
+    bool painted_ = false;
 };
 
 void unloadWindows()
@@ -107,42 +129,108 @@ void finish(benchmark::State& state, cek_ana& window)
     unloadWindows();
 }
 
+// Opens the direction box's list and lets it show, then clicks its first entry
+// and waits for the list painted; returns the time from the click.
+qint64 chooseReceivedAgain(cek_ana& window, ListPainted& painted)
+{
+    window.Combo1->showPopup();
+    QTest::qWait(50);
+    QAbstractItemView* entries = window.Combo1->view();
+    const QPoint first = entries->visualRect(entries->model()->index(0, 0)).center();
+    painted.arm();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, first);
+    painted.wait();
+    return clock.nsecsElapsed();
+}
+
 void MainListReload(benchmark::State& state)
 {
     cek_ana& window = shownMainWindow(int(state.range(0)));
-    PaintCounter painted(window.ListView1->viewport());
+    ListPainted painted(window.ListView1);
+    long faults = 0;
     for (auto _ : state) {
-        // "ALDIĞIMIZ ÇEKLER" chosen again: every received cheque, listed anew.
-        emit window.Combo1->activated(0);
-        painted.untilPainted();
+        const long before = minorFaults();
+        state.SetIterationTime(double(chooseReceivedAgain(window, painted)) / 1e9);
+        faults += minorFaults() - before;
     }
-    state.counters["paints"] = benchmark::Counter(painted.paints(), benchmark::Counter::kAvgIterations);
+    state.counters["faults"] = benchmark::Counter(double(faults), benchmark::Counter::kAvgIterations);
     finish(state, window);
 }
-BENCHMARK(MainListReload)->Apply(registerSizes);
+BENCHMARK(MainListReload)->Apply(registerSizes)->UseManualTime();
+
+// Times what the probe does as a fresh process on the register: the time it
+// writes after `line` is the iteration's.
+void inFreshProcess(benchmark::State& state, const QByteArray& line, const QString& setting, const QString& value)
+{
+    const QString folder = cheque_register::folder(int(state.range(0)));
+    for (auto _ : state) {
+        const probe::Run run = probe::run(folder, line, {{setting, value}});
+        if (!run.ok) {
+            state.SkipWithError("the probe did not get there");
+            break;
+        }
+        state.SetIterationTime(probe::numberAfter(run.output, line) / 1e9);
+    }
+}
+
+void MainListFirstReload(benchmark::State& state)
+{
+    inFreshProcess(state, "reload", QStringLiteral("DORAVIST_PROBE_THEN"), QStringLiteral("reload"));
+}
+BENCHMARK(MainListFirstReload)->Apply(registerSizes)->UseManualTime();
+
+void RawReadFirst(benchmark::State& state)
+{
+    inFreshProcess(state, "read", QStringLiteral("DORAVIST_PROBE_RAWREAD"), QStringLiteral("1"));
+}
+BENCHMARK(RawReadFirst)->Apply(registerSizes)->UseManualTime();
 
 void ThreeUpPresses(benchmark::State& state)
 {
     cek_ana& window = shownMainWindow(int(state.range(0)));
-    PaintCounter painted(window.ListView1->viewport());
-    window.tarihboX1->setFocus();
-    window.tarihboX1->setCurrentSection(QDateTimeEdit::DaySection);
-    painted.untilPainted();
+    const int apartMs = int(state.range(1));
+    ListPainted painted(window.ListView1);
+    DateBox* box = window.tarihboX1;
+    box->setFocus();
+    box->setCurrentSection(QDateTimeEdit::DaySection);
+    QApplication::processEvents();
     // Up three times, then Down three times: the dates stay before every cheque,
     // so each final list holds all of them.
     Qt::Key key = Qt::Key_Up;
     const int queriesBefore = cheque_list::queriesRun();
+    double afterLastPress = 0;
     for (auto _ : state) {
-        for (int press = 0; press < 3; ++press)
-            QTest::keyClick(window.tarihboX1, key);
-        painted.untilPainted();
+        QElapsedTimer clock, sinceLast;
+        clock.start();
+        for (int press = 0; press < 3; ++press) {
+            if (press > 0)
+                QTest::qWait(apartMs);
+            QTest::keyClick(box, key);
+        }
+        // The list the last press gives: no reload has read it before this.
+        painted.arm();
+        sinceLast.start();
+        painted.wait();
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        afterLastPress += double(sinceLast.nsecsElapsed()) / 1e6;
         key = key == Qt::Key_Up ? Qt::Key_Down : Qt::Key_Up;
     }
     state.counters["reloads_per_3_presses"] =
         double(cheque_list::queriesRun() - queriesBefore) / double(state.iterations());
+    state.counters["ms_after_last_press"] = afterLastPress / double(state.iterations());
     finish(state, window);
 }
-BENCHMARK(ThreeUpPresses)->Apply(registerSizes);
+BENCHMARK(ThreeUpPresses)->Apply([](benchmark::internal::Benchmark* benchmark) {
+    for (int cheques : {10000, 100000, 1000000}) {
+        if (cheques == 1000000 && !cheque_register::millionAsked())
+            continue;
+        for (int apartMs : {10, 40, 120})
+            benchmark->Args({cheques, apartMs});
+    }
+    benchmark->Unit(benchmark::kMillisecond)->UseManualTime();
+});
 
 // The same rows and columns as the main list over all dates, read by SQLite alone.
 void RawRead(benchmark::State& state)
@@ -176,7 +264,7 @@ void RawRead(benchmark::State& state)
     sqlite3_close(db);
     state.counters["rows"] = double(rows);
 }
-BENCHMARK(RawRead)->Apply(registerSizes);
+BENCHMARK(RawRead)->Apply(registerSizes)->UseRealTime();
 
 // The data core alone, without the list widget: a year of cheques.
 void ChequeQueryOneYear(benchmark::State& state)
@@ -191,6 +279,6 @@ void ChequeQueryOneYear(benchmark::State& state)
         rows = cheque_list::load(filter).rows.size();
     state.counters["rows"] = double(rows);
 }
-BENCHMARK(ChequeQueryOneYear)->Apply(registerSizes);
+BENCHMARK(ChequeQueryOneYear)->Apply(registerSizes)->UseRealTime();
 
 }  // namespace

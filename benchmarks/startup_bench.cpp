@@ -5,11 +5,10 @@
 // (Doravist's own main with a watcher), offscreen unless QT_QPA_PLATFORM says
 // otherwise. After logging in the probe reports its resident memory with the
 // main list shown.
-#include <QElapsedTimer>
-#include <QProcess>
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/ChequeRegister.h"
+#include "benchmarks/Probe.h"
 #include "foundation/core/files/DeliveredDatabases.h"
 
 namespace {
@@ -28,33 +27,16 @@ void StartUp(benchmark::State& state)
 {
     const int cheques = int(state.range(0));
     const QString folder = cheques == 0 ? deliveredFolder() : cheque_register::folder(cheques);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DORAVIST_PROBE_FOLDER"), folder);
-    if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     double residentKb = 0, peakKb = 0;
     for (auto _ : state) {
-        QProcess probe;
-        probe.setProcessEnvironment(environment);
-        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer clock;
-        clock.start();
-        probe.start(QStringLiteral(STARTUP_PROBE), {});
-        QByteArray output;
-        while (!output.contains("login\n") && probe.waitForReadyRead(60000))
-            output += probe.readAllStandardOutput();
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        if (!output.contains("login\n")) {
+        const probe::Run run = probe::run(folder, "login");
+        state.SetIterationTime(double(run.nsecsToLine) / 1e9);
+        if (!run.ok) {
             state.SkipWithError("the login window never showed");
             break;
         }
-        probe.waitForFinished(120000);
-        output += probe.readAllStandardOutput();
-        const QList<QByteArray> words = output.mid(output.indexOf("resident")).simplified().split(' ');
-        if (words.size() >= 4) {
-            residentKb = words[1].toDouble();
-            peakKb = words[3].toDouble();
-        }
+        residentKb = probe::numberAfter(run.output, "resident");
+        peakKb = probe::numberAfter(run.output, "peak");
     }
     state.counters["resident_MB"] = residentKb / 1024.0;
     state.counters["peak_MB"] = peakKb / 1024.0;

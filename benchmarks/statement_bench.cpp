@@ -1,22 +1,24 @@
 // The printed statement as a person waits for it: from the click on
-// "YAZICI ÇIKTISI" to the first page in the preview, and to a finished PDF,
-// for 10 000 and 100 000 ticked cheques. 500 000 run only on request:
+// "YAZICI ÇIKTISI" to the runner's first page painted in its own process
+// (ClickToFirstPage), and to the PDF finished by the runner's own process
+// (ClickToPdf), for 10 000 and 100 000 ticked cheques. 500 000 run only on request:
 //   STATEMENT_BENCH_LONG=1 statement_bench
+// The runner runs as the program starts it, a process of its own (shown, not
+// minimized, so that its page is painted), on the display QT_QPA_PLATFORM names.
 // The parts are measured apart too: the button alone, the runner's own process
-// start (RunnerProcessStart), its first page alone and its layout of every page.
-// In-process runs stand in for the runner; the click to the first page a
-// person sees is ClickToFirstPage plus RunnerProcessStart.
+// start on a one-row statement (RunnerProcessStart), its first page and its
+// layout of every page inside this process.
 // A statement file is made fresh before each timed click, except in the
 // ...AfterAnother cases: there a statement of the same length was printed just
 // before, as when a person prints twice, and the new one replaces its table.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
-#include <sys/resource.h>
 
 #include "foundation/core/files/DeliveredDatabases.h"
 #include "foundation/core/files/ProgramFolder.h"
@@ -105,15 +107,9 @@ Setting& setting(int rows)
     return *kept;
 }
 
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
-}
-
-// The runner's side of the first page: the saved report opened, the preview
-// window made and drawn with its first page, before any further page is laid out.
+// The runner's side of the first page inside this process: the saved report
+// opened, the preview window made and drawn with its first page, before any
+// further page is laid out.
 int firstPageInPreview()
 {
     PreviewWindow window(report_runner::open(Fr_raport_module::savedReportPath()), "temp_report");
@@ -132,17 +128,44 @@ void prepareUntimed(benchmark::State& state, Setting& s, bool afterAnother)
     state.ResumeTiming();
 }
 
+// The runner as the program starts it, but shown: a minimized window paints no page.
+QProcessEnvironment runnerEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("RAPORLA_PENCERE"));
+    return environment;
+}
+
+// The click, the runner started on the saved report in a process of its own, and
+// its first page painted there; the time from the click to that paint.
 void clickToFirstPage(benchmark::State& state, bool afterAnother)
 {
     Setting& s = setting(int(state.range(0)));
-    int pagesKnown = 0;
     for (auto _ : state) {
+        s.use();
         prepareUntimed(state, s, afterAnother);
+        QProcess runner;
+        runner.setProcessEnvironment(runnerEnvironment());
+        runner.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        Fr_raport_module::setLauncher([&runner](const QString&, const QStringList& arguments) {
+            runner.start(QStringLiteral(RUNNER_PROBE), arguments);
+            return true;
+        });
+        QElapsedTimer clock;
+        clock.start();
         s.click();
-        pagesKnown = firstPageInPreview();
+        QByteArray output;
+        while (!output.contains("page\n") && runner.waitForReadyRead(120000))
+            output += runner.readAllStandardOutput();
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        runner.waitForFinished(120000);
+        if (!output.contains("page\n")) {
+            state.SkipWithError("the runner painted no page");
+            break;
+        }
     }
+    s.use();
     state.counters["rows"] = s.rows;
-    state.counters["pages_known_at_first_page"] = pagesKnown;
 }
 
 void ClickToFirstPage(benchmark::State& state)
@@ -155,21 +178,36 @@ void ClickToFirstPageAfterAnother(benchmark::State& state)
     clickToFirstPage(state, true);
 }
 
+// The click, and the runner in a process of its own writing every page to a PDF.
 void ClickToPdf(benchmark::State& state)
 {
     Setting& s = setting(int(state.range(0)));
     const QString pdf = s.dir.filePath("cek_dokumu.pdf");
-    int pages = 0;
+    const QString runnerProgram = QStringLiteral(DELIVERED_DIR "/../program/raporla");
+    int exitCode = 0;
     for (auto _ : state) {
+        s.use();
+        prepareUntimed(state, s, false);
+        Fr_raport_module::setLauncher([&](const QString&, const QStringList& arguments) {
+            QProcess runner;
+            runner.setProcessEnvironment(runnerEnvironment());
+            runner.start(runnerProgram, QStringList{"--pdf", pdf} + arguments);
+            runner.waitForFinished(-1);
+            exitCode = runner.exitStatus() == QProcess::NormalExit ? runner.exitCode() : -1;
+            return true;
+        });
+        QElapsedTimer clock;
+        clock.start();
         s.click();
-        auto laidOut = report_runner::open(Fr_raport_module::savedReportPath());
-        page_renderer::writePdf(*laidOut, pdf);
-        pages = laidOut->pageCount();
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (exitCode != 0) {
+            state.SkipWithError("the runner wrote no PDF");
+            break;
+        }
     }
+    s.use();
     state.counters["rows"] = s.rows;
-    state.counters["pages"] = pages;
     state.counters["pdf_MB"] = double(QFile(pdf).size()) / (1024 * 1024);
-    state.counters["peak_MB"] = peakMegabytes();
 }
 
 // The parts apart: the button alone, and the runner's layout of every page.
@@ -238,11 +276,11 @@ const bool registered = [] {
             continue;
         const int iterations = rows <= 10000 ? 5 : 1;
         benchmark::RegisterBenchmark("ClickToFirstPage", ClickToFirstPage)
-            ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(iterations);
+            ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(iterations)->UseManualTime();
         benchmark::RegisterBenchmark("ClickToFirstPageAfterAnother", ClickToFirstPageAfterAnother)
-            ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(iterations);
+            ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(iterations)->UseManualTime();
         benchmark::RegisterBenchmark("ClickToPdf", ClickToPdf)
-            ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(rows <= 10000 ? 3 : 1);
+            ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(rows <= 10000 ? 3 : 1)->UseManualTime();
         benchmark::RegisterBenchmark("ButtonToRunnerStart", ButtonToRunnerStart)
             ->Arg(rows)->Unit(benchmark::kMillisecond)->Iterations(iterations);
         benchmark::RegisterBenchmark("ButtonToRunnerStartAfterAnother", ButtonToRunnerStartAfterAnother)

@@ -44,6 +44,7 @@
 #include "register/statement/Statement.h"
 #include "register/ui/ChequeRows.h"
 #include "register/ui/Controls.h"
+#include "register/ui/FoldedReload.h"
 #include "register/ui/Pictures.h"
 
 namespace {
@@ -103,6 +104,9 @@ cek_ana::cek_ana(QWidget* parent) : QWidget(parent)
     buildDetailPanel();
     placeBars();
     setMinimumSize(minimumWindowSize());
+    reloads_ = new FoldedReload([this] { guarded([this] { CEKLERI_YUKLE(); }); }, this);
+    reloads_->watch(tarihboX1);
+    reloads_->watch(tarihboX2);
     connectHandlers();
     // The status and user windows rebuild this list after a change it shows.
     main_list::setReload([window = QPointer<cek_ana>(this)] {
@@ -267,11 +271,12 @@ void cek_ana::buildDetailPanel()
 
 void cek_ana::connectHandlers()
 {
-    const auto reload = [this] { askReload(); };
+    const auto reload = [this] { askReload(false); };
+    const auto reloadAfterPause = [this] { askReload(true); };
     connect(Combo1, &QComboBox::activated, this, reload);
     connect(Combo2, &QComboBox::activated, this, reload);
-    connect(tarihboX1, &DateBox::dateChanged, this, reload);
-    connect(tarihboX2, &DateBox::dateChanged, this, reload);
+    connect(tarihboX1, &DateBox::dateChanged, this, reloadAfterPause);
+    connect(tarihboX2, &DateBox::dateChanged, this, reloadAfterPause);
     connect(Text1, &Text::KeyDown, this, [this](int& keyCode, int&) { searchKeyDown(keyCode); });
 
     connect(Button1, &QPushButton::clicked, this, [] { guarded([] { modal_show::exec(form<cek_kayit_sec>()); }); });
@@ -341,28 +346,27 @@ void cek_ana::runThreeDayCheck()
         form<bugunku_cekler>().UC_GUNLUK_CEK_KONTROL(0, true);
 }
 
-void cek_ana::askReload()
+void cek_ana::askReload(bool afterPause)
 {
     // Before the first activation a reload only empties the list: at once.
     if (!YUKLEME_IZNI) {
         guarded([this] { CEKLERI_YUKLE(); });
         return;
     }
-    if (reloadPending_)
-        return;
-    reloadPending_ = true;
-    QMetaObject::invokeMethod(this, &cek_ana::runPendingReload, Qt::QueuedConnection);
+    if (afterPause)
+        reloads_->askAfterPause();
+    else
+        reloads_->askAtNextTurn();
 }
 
 void cek_ana::runPendingReload()
 {
-    if (reloadPending_)
-        guarded([this] { CEKLERI_YUKLE(); });
+    reloads_->runPending();
 }
 
 void cek_ana::CEKLERI_YUKLE()
 {
-    reloadPending_ = false;  // this reload reads the filters as they stand now
+    reloads_->forget();  // this reload reads the filters as they stand now
     ListView1->clear();
     // The ticks went with the rows: the ticked labels must not go on counting them.
     SecilenleriTopla();

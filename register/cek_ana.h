@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class DateBox;
+class FoldedReload;
 class ImageButton;
 class ListView;
 class QComboBox;
@@ -110,9 +111,10 @@ private:
     void create();
     void runThreeDayCheck();
 
-    // A filter change asks for a reload at the next turn of the event loop;
-    // changes that come before it are folded into that one reload.
-    void askReload();
+    // A filter change asks for a reload: a date once its changes pause or its box
+    // is left, any other filter at the next turn of the event loop. Changes that
+    // come before the reload are folded into it.
+    void askReload(bool afterPause);
     // Runs the reload asked for, if any: before an action on the whole list
     // (tick all, sort, print), so that it acts on the list the filters give.
     // An action on a row acts on the rows painted.
@@ -127,5 +129,5 @@ private:
     void placeDetailPanel();
     QSize minimumWindowSize() const;
 
-    bool reloadPending_ = false;
+    FoldedReload* reloads_;
 };

@@ -2,16 +2,27 @@
 // program unchanged, and this watcher starts with the application. When the login
 // window is first painted it writes "login" to standard output; it then logs in
 // with the delivered password, and when the main window's list has been painted
-// it writes "resident <kB> peak <kB>" and ends the process at once.
-// DORAVIST_PROBE_FOLDER names the program folder (the register to start on);
-// without it, the probe's own folder is the program folder, as for Doravist.
+// it does what DORAVIST_PROBE_THEN asks and ends the process at once:
+// - "memory" (or nothing): writes "resident <kB> peak <kB>";
+// - "reload": chooses "ALDIĞIMIZ ÇEKLER" again from the direction box's list with
+//   the mouse, as a person does, and writes "reload <ns>", the time from the click
+//   to the reloaded list painted: the first reload of a fresh process.
+// With DORAVIST_PROBE_RAWREAD=1 it only reads, by SQLite alone, the rows and
+// columns the main list shows, writes "read <ns>" and ends before any window:
+// SQLite's own first read in a fresh process, as the yardstick of that reload.
+// DORAVIST_PROBE_FOLDER names the program folder (the register to start on).
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include "foundation/core/files/ProgramFolder.h"
@@ -28,15 +39,49 @@ QByteArray statusField(const QByteArray& status, const char* name)
     return "0";
 }
 
+void tellAndEnd(const QByteArray& line)
+{
+    std::printf("%s\n", line.constData());
+    std::fflush(stdout);
+    _exit(0);
+}
+
 void reportMemoryAndEnd()
 {
     QFile file(QStringLiteral("/proc/self/status"));
     file.open(QIODevice::ReadOnly);
     const QByteArray status = file.readAll();
-    std::printf("resident %s peak %s\n", statusField(status, "VmRSS:").constData(),
-                statusField(status, "VmHWM:").constData());
-    std::fflush(stdout);
-    _exit(0);
+    tellAndEnd("resident " + statusField(status, "VmRSS:") + " peak " + statusField(status, "VmHWM:"));
+}
+
+// The same rows and columns as the main list over all dates, as the list's own
+// connection reads them (the file mapped).
+void rawReadAndEnd(const QString& folder)
+{
+    QElapsedTimer clock;
+    clock.start();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(folder + QStringLiteral("/CEKLER.mdb")).constData(), &db,
+                    SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_exec(db, "pragma mmap_size = 1073741824", nullptr, nullptr, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "select cek_id, cek_vade, cek_tutar, cek_banka, cek_sube, cek_hesapno, cek_no, cek_durum, "
+                       "cek_sahibi, cek_user_ad, cek_aciklama from CEKLERIM where cek_yon = '0' and cek_vade_sira "
+                       "between '20000101' and '99991231' and (cek_aciklama <> '' or cek_sahibi <> '') "
+                       "order by cek_vade_sira desc, cek_id desc",
+                       -1, &statement, nullptr);
+    qint64 bytes = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int column = 0; column < 11; ++column) {
+            sqlite3_column_text(statement, column);
+            bytes += sqlite3_column_bytes(statement, column);
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    const qint64 elapsed = clock.nsecsElapsed();
+    tellAndEnd("read " + QByteArray::number(elapsed) + " bytes " + QByteArray::number(bytes));
 }
 
 class Watcher : public QObject {
@@ -55,21 +100,55 @@ public:
                 widget->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("947"));
                 widget->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
             });
-        } else if (loginSeen_ && widget->parentWidget()
-                   && widget->parentWidget()->objectName() == QLatin1String("ListView1")
-                   && widget->window()->objectName() == QLatin1String("cek_ana")) {
-            QTimer::singleShot(0, widget, &reportMemoryAndEnd);
+        } else if (loginSeen_ && isMainList(widget)) {
+            if (!listSeen_) {
+                listSeen_ = true;
+                QTimer::singleShot(0, widget, [this, widget] { mainListShown(widget); });
+            } else if (reloaded_ && !reported_) {
+                reported_ = true;
+                QTimer::singleShot(0, widget, [this] { tellAndEnd("reload " + QByteArray::number(clock_.nsecsElapsed())); });
+            }
         }
         return false;
     }
 
 private:
+    static bool isMainList(QWidget* widget)
+    {
+        return widget->parentWidget() && widget->parentWidget()->objectName() == QLatin1String("ListView1")
+               && widget->window()->objectName() == QLatin1String("cek_ana");
+    }
+
+    void mainListShown(QWidget* viewport)
+    {
+        if (qEnvironmentVariable("DORAVIST_PROBE_THEN") != QLatin1String("reload"))
+            reportMemoryAndEnd();
+        auto* list = qobject_cast<QAbstractItemView*>(viewport->parentWidget());
+        connect(list->model(), &QAbstractItemModel::rowsInserted, this, [this] { reloaded_ = true; });
+        auto* direction = viewport->window()->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        direction->showPopup();
+        // Once the list is open on screen: the click on its first entry.
+        QTimer::singleShot(200, direction, [this, direction] {
+            QAbstractItemView* entries = direction->view();
+            const QPoint first = entries->visualRect(entries->model()->index(0, 0)).center();
+            clock_.start();
+            QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, first);
+        });
+    }
+
     bool loginSeen_ = false;
+    bool listSeen_ = false;
+    bool reloaded_ = false;
+    bool reported_ = false;
+    QElapsedTimer clock_;
 };
 
 void startWatching()
 {
-    program_folder::setPath(qEnvironmentVariable("DORAVIST_PROBE_FOLDER"));
+    const QString folder = qEnvironmentVariable("DORAVIST_PROBE_FOLDER");
+    if (qEnvironmentVariableIntValue("DORAVIST_PROBE_RAWREAD") == 1)
+        rawReadAndEnd(folder);
+    program_folder::setPath(folder);
     // A question at the start would wait for a person: answer it No, and say on
     // standard error what it was (a start that fails says why there).
     message_box::setResponder([](const message_box::Shown& shown) {

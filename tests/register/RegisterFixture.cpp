@@ -1,6 +1,8 @@
 #include "tests/register/RegisterFixture.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTest>
 
 #include "definitions/bankalar.h"
 #include "definitions/firma_list.h"
@@ -15,6 +17,7 @@
 #include "register/bugunku_cekler.h"
 #include "register/cek_ana.h"
 #include "register/core/ProgramEnd.h"
+#include "register/ui/FoldedReload.h"
 
 void RegisterFixture::SetUp()
 {
@@ -67,6 +70,17 @@ cek_ana& RegisterFixture::activeMainWindow()
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&window, &activate);
     return window;
+}
+
+void RegisterFixture::letReloadRun(cek_ana& window)
+{
+    const auto* reloads = window.findChild<FoldedReload*>();
+    ASSERT_NE(reloads, nullptr);
+    QDeadlineTimer deadline(10000);
+    while (reloads->pending() && !deadline.hasExpired())
+        QTest::qWait(10);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(reloads->pending()) << "the reload asked for never ran";
 }
 
 QStringList RegisterFixture::listedDates(cek_ana& window)

@@ -39,6 +39,9 @@ protected:
 
     // The main window as the login leaves it: created, shown and activated once.
     static cek_ana& activeMainWindow();
+    // Lets the reload the main window has been asked for run, as it does once a
+    // person pauses: a date's changes wait for a pause before they reload.
+    static void letReloadRun(cek_ana& window);
     // The due dates the main window's list shows, top to bottom.
     static QStringList listedDates(cek_ana& window);
 

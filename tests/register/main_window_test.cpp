@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include "register/bugunku_cekler.h"
 #include "register/cek_ana.h"
 #include "register/core/ChequeList.h"
+#include "register/ui/FoldedReload.h"
 #include "tests/common/WindowDriving.h"
 #include "tests/register/RegisterFixture.h"
 
@@ -183,7 +185,7 @@ TEST_F(MainWindowTest, EveryFilterReloadsOnceAfterActivation)
     for (const Step& s : steps) {
         const int queriesBefore = cheque_list::queriesRun();
         s.act(window);
-        QCoreApplication::processEvents();
+        letReloadRun(window);
         EXPECT_EQ(listedDates(window), s.listed) << "step " << step;
         EXPECT_EQ(window.Label6->text(), QString::number(s.listed.size())) << "step " << step;
         EXPECT_EQ(cheque_list::queriesRun() - queriesBefore, s.reloads) << "step " << step;
@@ -191,36 +193,142 @@ TEST_F(MainWindowTest, EveryFilterReloadsOnceAfterActivation)
     }
 }
 
-TEST_F(MainWindowTest, ChangesBeforeTheEventLoopTurnsAreFoldedIntoOneReload)
+// A date box changed at a person's pace, on the shown and active main window:
+// the event loop turns between the keys as it does between a person's.
+class DateChangesTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        for (const char* due : kDues)
+            addCheque({.due = due});
+        cek_ana& window = activeMainWindow();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    static constexpr const char* kDues[] = {"15.01.2021", "05.01.2021", "03.01.2021", "02.01.2021"};
+
+    // The start date at 01.01.2021 and the caret put into its day with the mouse.
+    static void startOnTheFirstDay(cek_ana& window)
+    {
+        window.tarihboX1->setDate(QDate(2021, 1, 1));
+        letReloadRun(window);
+        QLineEdit* edit = window.tarihboX1->findChild<QLineEdit*>();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(3, edit->height() / 2));
+        ASSERT_TRUE(window.tarihboX1->hasFocus());
+    }
+
+    // What the list shows from a start date on.
+    static QStringList duesFrom(const QDate& start)
+    {
+        QStringList listed;
+        for (const char* due : kDues) {
+            if (QDate::fromString(QString::fromLatin1(due), QStringLiteral("dd.MM.yyyy")) >= start)
+                listed << QString::fromLatin1(due);
+        }
+        return listed;
+    }
+
+    static void sendKey(QWidget* to, QEvent::Type type, Qt::Key key, bool autoRepeat)
+    {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+        QCoreApplication::sendEvent(to, &event);
+    }
+};
+
+TEST_F(DateChangesTest, ChangesAtAPersonsPaceMakeOneReload)
 {
-    addCheque({.due = "02.01.2021", .amount = "10,00"});
-    addCheque({.due = "03.01.2021", .amount = "20,00"});
-    addCheque({.due = "05.01.2021", .amount = "40,00"});
-    cek_ana& window = activeMainWindow();
-    window.tarihboX1->setDate(QDate(2021, 1, 1));
-    QCoreApplication::processEvents();
-    ASSERT_EQ(listedDates(window), (QStringList{"05.01.2021", "03.01.2021", "02.01.2021"}));
+    cek_ana& window = form<cek_ana>();
+    DateBox* box = window.tarihboX1;
+    const auto upPresses = [box](int apartMs) {
+        return [box, apartMs] {
+            for (int press = 0; press < 3; ++press) {
+                if (press > 0)
+                    QTest::qWait(apartMs);
+                QTest::keyClick(box, Qt::Key_Up);
+            }
+        };
+    };
+    struct Pace {
+        const char* what;
+        std::function<void()> changes;
+    };
+    const Pace paces[] = {
+        {"Up three times, 10 ms apart", upPresses(10)},
+        {"Up three times, 40 ms apart", upPresses(40)},
+        {"Up held down: the first repeat comes after the pause", [box] {
+             sendKey(box, QEvent::KeyPress, Qt::Key_Up, false);
+             QTest::qWait(FoldedReload::kPauseMs + 120);
+             for (int repeat = 0; repeat < 3; ++repeat) {
+                 sendKey(box, QEvent::KeyRelease, Qt::Key_Up, true);
+                 sendKey(box, QEvent::KeyPress, Qt::Key_Up, true);
+                 QTest::qWait(30);
+             }
+             sendKey(box, QEvent::KeyRelease, Qt::Key_Up, false);
+         }},
+        {"the day typed digit by digit", [box] { QTest::keyClicks(box, QStringLiteral("12"), Qt::NoModifier, 40); }},
+        {"Up once, then the box left with the mouse", [&window] {
+             QTest::keyClick(window.tarihboX1, Qt::Key_Up);
+             clickInto(window.Text1->activeBox());
+         }},
+    };
+    for (const Pace& pace : paces) {
+        SCOPED_TRACE(pace.what);
+        startOnTheFirstDay(window);
+        const int queriesBefore = cheque_list::queriesRun();
+        pace.changes();
+        letReloadRun(window);
+        QTest::qWait(FoldedReload::kPauseMs + 50);
+        EXPECT_GT(box->date(), QDate(2021, 1, 1));
+        EXPECT_EQ(listedDates(window), duesFrom(box->date()));
+        EXPECT_EQ(cheque_list::queriesRun() - queriesBefore, 1);
+    }
+}
 
-    // Up three times on the day of the start date, faster than a reload takes.
-    window.tarihboX1->setFocus();
-    window.tarihboX1->setCurrentSection(QDateTimeEdit::DaySection);
+// Keys typed while a reload holds the window wait in the event queue, as they
+// wait in the window system's, and the box takes every one of them afterwards.
+TEST_F(DateChangesTest, DigitsTypedWhileTheListReloadsAreKept)
+{
+    cek_ana& window = form<cek_ana>();
+    startOnTheFirstDay(window);
+    bool typed = false;
+    QObject::connect(&window.ListView1->rows(), &QAbstractItemModel::modelAboutToBeReset, &window, [&typed] {
+        if (std::exchange(typed, true))
+            return;
+        QWidget* box = QApplication::focusWidget();
+        for (const QChar digit : QStringLiteral("122020")) {
+            const Qt::Key key = Qt::Key(Qt::Key_0 + digit.digitValue());
+            QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(digit)));
+            QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, QString(digit)));
+        }
+    });
     const int queriesBefore = cheque_list::queriesRun();
-    for (int press = 0; press < 3; ++press)
-        QTest::keyClick(window.tarihboX1, Qt::Key_Up);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(window.tarihboX1->date(), QDate(2021, 1, 4));
-    EXPECT_EQ(listedDates(window), QStringList{"05.01.2021"});
-    EXPECT_EQ(window.Label8->text(), "40,00 TL");
-    EXPECT_EQ(cheque_list::queriesRun() - queriesBefore, 1);
 
-    // An action on the whole list waits for nothing: it finds the list the filters give.
-    QTest::keyClick(window.tarihboX1, Qt::Key_Down);
-    window.Button39->click();
-    EXPECT_EQ(listedDates(window), (QStringList{"05.01.2021", "03.01.2021"}));
-    EXPECT_EQ(window.Label10->text(), "2");
-    EXPECT_EQ(window.Label21->text(), "60,00");
-    QCoreApplication::processEvents();
+    // The day, then a pause: its reload runs while the month and the year are typed.
+    QTest::keyClicks(window.tarihboX1, QStringLiteral("04"));
+    letReloadRun(window);
+    ASSERT_TRUE(typed);
+    letReloadRun(window);
+
+    EXPECT_EQ(window.tarihboX1->value(), "04.12.2020");
+    EXPECT_EQ(listedDates(window), duesFrom(QDate(2020, 12, 4)));
     EXPECT_EQ(cheque_list::queriesRun() - queriesBefore, 2);
+}
+
+// An action on the whole list waits for nothing: it finds the list the filters give.
+TEST_F(DateChangesTest, AnActionOnTheWholeListRunsTheReloadFirst)
+{
+    cek_ana& window = form<cek_ana>();
+    startOnTheFirstDay(window);
+    const int queriesBefore = cheque_list::queriesRun();
+    QTest::keyClicks(window.tarihboX1, QStringLiteral("03"));
+    window.Button39->click();
+    EXPECT_EQ(listedDates(window), (QStringList{"15.01.2021", "05.01.2021", "03.01.2021"}));
+    EXPECT_EQ(window.Label10->text(), "3");
+    EXPECT_EQ(cheque_list::queriesRun() - queriesBefore, 1);
+    QTest::qWait(FoldedReload::kPauseMs + 50);
+    EXPECT_EQ(cheque_list::queriesRun() - queriesBefore, 1);
     EXPECT_TRUE(window.ListView1->isChecked(1));
 }
 
@@ -305,7 +413,7 @@ TEST_F(MainWindowTest, TickedCountAndTotal)
 
     // A rebuild drops the ticks and recounts the labels; on an empty list the buttons change nothing.
     window.tarihboX2->setDate(QDate(2001, 1, 1));
-    QCoreApplication::processEvents();
+    letReloadRun(window);
     EXPECT_EQ(window.ListView1->rowCount(), 0);
     EXPECT_EQ(window.Label10->text(), "0");
     EXPECT_EQ(window.Label21->text(), "0,00");
@@ -563,7 +671,7 @@ TEST_F(RunningWindowTest, ADatabaseFailureIsShownAndTheWindowGoesOn)
     QCoreApplication::sendEvent(&window, &activate);
     ASSERT_TRUE(QFile::rename(file("CEKLER.mdb"), file("CEKLER.kayip")));
     window.tarihboX2->setDate(QDate(2022, 1, 1));
-    QCoreApplication::processEvents();
+    letReloadRun(window);
     ASSERT_EQ(shownBoxes.size(), 1);
     EXPECT_TRUE(shownBoxes[0].text.contains("CEKLER.mdb")) << shownBoxes[0].text.toStdString();
     EXPECT_EQ(shownBoxes[0].icon, message_box::Icon::Critical);
@@ -573,7 +681,7 @@ TEST_F(RunningWindowTest, ADatabaseFailureIsShownAndTheWindowGoesOn)
 
     ASSERT_TRUE(QFile::rename(file("CEKLER.kayip"), file("CEKLER.mdb")));
     window.tarihboX2->setDate(QDate(2022, 1, 2));
-    QCoreApplication::processEvents();
+    letReloadRun(window);
     EXPECT_EQ(window.ListView1->rowCount(), 1);
 }
 

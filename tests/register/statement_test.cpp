@@ -462,7 +462,7 @@ TEST_F(StatementFromTheMainWindow, AfterARebuildNothingIsTickedAndPrintingWarns)
 
     // A narrower date range rebuilds the list: no row is ticked any more.
     window.tarihboX1->setDate(QDate(2022, 2, 2));
-    QCoreApplication::processEvents();
+    letReloadRun(window);
     EXPECT_EQ(window.ListView1->rowCount(), 0);
     EXPECT_EQ(window.Label10->text(), "0");
     EXPECT_EQ(window.Label21->text(), "0,00");
