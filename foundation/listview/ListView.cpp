@@ -1,6 +1,7 @@
 #include "listview/ListView.h"
 
 #include "listview/ListModel.h"
+#include "listview/RowTable.h"
 #include "listview/StableSort.h"
 
 #include <QCollator>
@@ -81,6 +82,11 @@ QString ListView::columnHeader(int column) const
 void ListView::clear()
 {
     model_->removeAllRows();
+}
+
+RowTable ListView::takeRows()
+{
+    return model_->takeAllRows();
 }
 
 void ListView::reserveRows(int count)
