@@ -4,11 +4,11 @@
 // list painted with every cheque (the query, the rows, the column fitting and
 // the view taking and painting the rows), on the display QT_QPA_PLATFORM names
 // (offscreen by default; xcb with DISPLAY for a real X server):
-// - MainListReload: "ALDIĞIMIZ ÇEKLER" chosen again with the mouse from the
-//   direction box's list of the shown main window, again and again;
-// - MainListFirstReload: the same choice as the first reload of a fresh process
-//   (Doravist itself, through the start-up probe): what a person meets after
-//   logging in;
+// - MainListFirstReload: "ALDIĞIMIZ ÇEKLER" chosen again with the mouse from the
+//   direction box's list of the shown main window, as the first reload of a
+//   fresh process (Doravist itself, through the start-up probe): what a person
+//   meets after logging in;
+// - MainListReload: the same choice made again and again in that process;
 // - RawRead: SQLite alone reading the same rows and columns, in the same run, as
 //   the yardstick of the list's own overhead; RawReadFirst: the same read as the
 //   first of a fresh process, the yardstick of MainListFirstReload;
@@ -16,10 +16,9 @@
 //   loop turning between the presses for 10, 40 or 120 ms, as between a
 //   person's presses, from the first press to the final list painted;
 // - ChequeQueryOneYear: the data core alone over a year of cheques.
-// Each reports the rows listed; the in-process ones also the resident memory
-// after the list shows and the page faults a reload costs.
+// The reloads report the page faults they cost; the in-process ones the rows
+// listed and the resident memory after the list shows.
 #include <QApplication>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -27,7 +26,6 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include "benchmarks/ChequeRegister.h"
 #include "benchmarks/Probe.h"
@@ -62,13 +60,6 @@ double residentMegabytes()
             return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return 0;
-}
-
-long minorFaults()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
 }
 
 // Turns the event loop until the list has been painted with rows that came in
@@ -129,61 +120,76 @@ void finish(benchmark::State& state, cek_ana& window)
     unloadWindows();
 }
 
-// Opens the direction box's list and lets it show, then clicks its first entry
-// and waits for the list painted; returns the time from the click.
-qint64 chooseReceivedAgain(cek_ana& window, ListPainted& painted)
+// What each reload of one probe process (Doravist itself) reported: its time
+// from the click to the list painted, and its page faults.
+struct ProbeReload {
+    double nsecs = 0;
+    double faults = 0;
+};
+
+std::vector<ProbeReload> reloadsInFreshProcess(const QString& folder, int reloads)
 {
-    window.Combo1->showPopup();
-    QTest::qWait(50);
-    QAbstractItemView* entries = window.Combo1->view();
-    const QPoint first = entries->visualRect(entries->model()->index(0, 0)).center();
-    painted.arm();
-    QElapsedTimer clock;
-    clock.start();
-    QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, first);
-    painted.wait();
-    return clock.nsecsElapsed();
+    const probe::Run run = probe::run(folder, "reload", {{QStringLiteral("DORAVIST_PROBE_THEN"), QStringLiteral("reload")},
+                                                       {QStringLiteral("DORAVIST_PROBE_RELOADS"), QString::number(reloads)}});
+    std::vector<ProbeReload> all;
+    for (const QByteArray& line : run.output.split('\n')) {
+        if (line.startsWith("reload "))
+            all.push_back({probe::numberAfter(line, "reload"), probe::numberAfter(line, "faults")});
+    }
+    return all;
 }
 
+// The reloads after the first, each an iteration; a fresh process makes six at a time.
 void MainListReload(benchmark::State& state)
 {
-    cek_ana& window = shownMainWindow(int(state.range(0)));
-    ListPainted painted(window.ListView1);
-    long faults = 0;
+    const QString folder = cheque_register::folder(int(state.range(0)));
+    std::vector<ProbeReload> waiting;
+    double faults = 0;
     for (auto _ : state) {
-        const long before = minorFaults();
-        state.SetIterationTime(double(chooseReceivedAgain(window, painted)) / 1e9);
-        faults += minorFaults() - before;
+        if (waiting.empty()) {
+            waiting = reloadsInFreshProcess(folder, 6);
+            if (waiting.size() < 2) {
+                state.SkipWithError("the probe did not reload");
+                break;
+            }
+            waiting.erase(waiting.begin());
+        }
+        state.SetIterationTime(waiting.back().nsecs / 1e9);
+        faults += waiting.back().faults;
+        waiting.pop_back();
     }
-    state.counters["faults"] = benchmark::Counter(double(faults), benchmark::Counter::kAvgIterations);
-    finish(state, window);
+    state.counters["faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(MainListReload)->Apply(registerSizes)->UseManualTime();
 
-// Times what the probe does as a fresh process on the register: the time it
-// writes after `line` is the iteration's.
-void inFreshProcess(benchmark::State& state, const QByteArray& line, const QString& setting, const QString& value)
-{
-    const QString folder = cheque_register::folder(int(state.range(0)));
-    for (auto _ : state) {
-        const probe::Run run = probe::run(folder, line, {{setting, value}});
-        if (!run.ok) {
-            state.SkipWithError("the probe did not get there");
-            break;
-        }
-        state.SetIterationTime(probe::numberAfter(run.output, line) / 1e9);
-    }
-}
-
 void MainListFirstReload(benchmark::State& state)
 {
-    inFreshProcess(state, "reload", QStringLiteral("DORAVIST_PROBE_THEN"), QStringLiteral("reload"));
+    const QString folder = cheque_register::folder(int(state.range(0)));
+    double faults = 0;
+    for (auto _ : state) {
+        const std::vector<ProbeReload> first = reloadsInFreshProcess(folder, 1);
+        if (first.empty()) {
+            state.SkipWithError("the probe did not reload");
+            break;
+        }
+        state.SetIterationTime(first.front().nsecs / 1e9);
+        faults += first.front().faults;
+    }
+    state.counters["faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(MainListFirstReload)->Apply(registerSizes)->UseManualTime();
 
 void RawReadFirst(benchmark::State& state)
 {
-    inFreshProcess(state, "read", QStringLiteral("DORAVIST_PROBE_RAWREAD"), QStringLiteral("1"));
+    const QString folder = cheque_register::folder(int(state.range(0)));
+    for (auto _ : state) {
+        const probe::Run run = probe::run(folder, "read", {{QStringLiteral("DORAVIST_PROBE_RAWREAD"), QStringLiteral("1")}});
+        if (!run.ok) {
+            state.SkipWithError("the probe did not read");
+            break;
+        }
+        state.SetIterationTime(probe::numberAfter(run.output, "read") / 1e9);
+    }
 }
 BENCHMARK(RawReadFirst)->Apply(registerSizes)->UseManualTime();
 

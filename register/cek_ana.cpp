@@ -367,7 +367,8 @@ void cek_ana::runPendingReload()
 void cek_ana::CEKLERI_YUKLE()
 {
     reloads_->forget();  // this reload reads the filters as they stand now
-    ListView1->clear();
+    // The new rows go into the memory the old ones took.
+    RowTable storage = ListView1->takeRows();
     // The ticks went with the rows: the ticked labels must not go on counting them.
     SecilenleriTopla();
     if (!YUKLEME_IZNI)
@@ -384,7 +385,7 @@ void cek_ana::CEKLERI_YUKLE()
     filter.allBanks = Combo2->currentIndex() == 0;
     filter.bank = Combo2->currentText();
     filter.search = Text1->text();
-    cheque_list::Listing listing = cheque_list::load(filter);
+    cheque_list::Listing listing = cheque_list::load(filter, std::move(storage));
     cheque_rows::show(*ListView1, listing);
     Label6->setText(listing.countText());
     Label8->setText(listing.totalText());

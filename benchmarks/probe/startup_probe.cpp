@@ -5,8 +5,9 @@
 // it does what DORAVIST_PROBE_THEN asks and ends the process at once:
 // - "memory" (or nothing): writes "resident <kB> peak <kB>";
 // - "reload": chooses "ALDIĞIMIZ ÇEKLER" again from the direction box's list with
-//   the mouse, as a person does, and writes "reload <ns>", the time from the click
-//   to the reloaded list painted: the first reload of a fresh process.
+//   the mouse, as a person does, and writes "reload <ns> faults <n>": the time
+//   from the click to the reloaded list painted, and the page faults meanwhile;
+//   as many times as DORAVIST_PROBE_RELOADS says (once by default).
 // With DORAVIST_PROBE_RAWREAD=1 it only reads, by SQLite alone, the rows and
 // columns the main list shows, writes "read <ns>" and ends before any window:
 // SQLite's own first read in a fresh process, as the yardstick of that reload.
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "foundation/core/files/ProgramFolder.h"
@@ -104,9 +106,9 @@ public:
             if (!listSeen_) {
                 listSeen_ = true;
                 QTimer::singleShot(0, widget, [this, widget] { mainListShown(widget); });
-            } else if (reloaded_ && !reported_) {
-                reported_ = true;
-                QTimer::singleShot(0, widget, [this] { tellAndEnd("reload " + QByteArray::number(clock_.nsecsElapsed())); });
+            } else if (reloaded_) {
+                reloaded_ = false;
+                QTimer::singleShot(0, widget, [this] { reloadPainted(); });
             }
         }
         return false;
@@ -123,23 +125,57 @@ private:
     {
         if (qEnvironmentVariable("DORAVIST_PROBE_THEN") != QLatin1String("reload"))
             reportMemoryAndEnd();
+        reloadsLeft_ = qMax(1, qEnvironmentVariableIntValue("DORAVIST_PROBE_RELOADS"));
+        // The window active, as a window manager makes it when it shows (a bare
+        // X server has none): a window not yet active reloads nothing.
+        QWidget* window = viewport->window();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            tellAndEnd("inactive");
         auto* list = qobject_cast<QAbstractItemView*>(viewport->parentWidget());
         connect(list->model(), &QAbstractItemModel::rowsInserted, this, [this] { reloaded_ = true; });
-        auto* direction = viewport->window()->findChild<QComboBox*>(QStringLiteral("Combo1"));
-        direction->showPopup();
+        direction_ = window->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        chooseReceivedAgain();
+    }
+
+    void chooseReceivedAgain()
+    {
+        direction_->showPopup();
         // Once the list is open on screen: the click on its first entry.
-        QTimer::singleShot(200, direction, [this, direction] {
-            QAbstractItemView* entries = direction->view();
+        QTimer::singleShot(200, direction_, [this] {
+            QAbstractItemView* entries = direction_->view();
             const QPoint first = entries->visualRect(entries->model()->index(0, 0)).center();
+            faultsBefore_ = minorFaults();
             clock_.start();
             QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, first);
         });
     }
 
+    // After the paint that showed the reloaded list: its time, then the next reload or the end.
+    void reloadPainted()
+    {
+        const qint64 elapsed = clock_.nsecsElapsed();
+        std::printf("reload %lld faults %ld\n", elapsed, minorFaults() - faultsBefore_);
+        std::fflush(stdout);
+        if (--reloadsLeft_ > 0)
+            chooseReceivedAgain();
+        else
+            _exit(0);
+    }
+
+    static long minorFaults()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    }
+
     bool loginSeen_ = false;
     bool listSeen_ = false;
     bool reloaded_ = false;
-    bool reported_ = false;
+    int reloadsLeft_ = 0;
+    long faultsBefore_ = 0;
+    QComboBox* direction_ = nullptr;
     QElapsedTimer clock_;
 };
 

@@ -79,6 +79,16 @@ void ListModel::removeAllRows()
     endResetModel();
 }
 
+RowTable ListModel::takeAllRows()
+{
+    beginResetModel();
+    RowTable taken = std::move(table_);
+    taken.clear();
+    shown_ = 0;
+    endResetModel();
+    return taken;
+}
+
 int ListModel::appendRow(const QStringList& cells, const QString& tag, quint32 color)
 {
     table_.append(cells, tag, color);

@@ -33,6 +33,9 @@ public:
     void cellChanged(int position, int column, int role);
 
     void removeAllRows();
+    // Removes every row and hands over their table, emptied, with its memory
+    // kept for the rows that come next.
+    RowTable takeAllRows();
     void reserve(int count) { table_.reserve(count); }
     int appendRow(const QStringList& cells, const QString& tag, quint32 color);
     // Appends every row of `rows` (taking them over) and tells the view at once.

@@ -1,5 +1,6 @@
 #include "foundation/listview/ListView.h"
 
+#include "foundation/core/rows/RowTable.h"
 #include "foundation/core/sort/StableSort.h"
 #include "foundation/listview/ListModel.h"
 
@@ -81,6 +82,11 @@ QString ListView::columnHeader(int column) const
 void ListView::clear()
 {
     model_->removeAllRows();
+}
+
+RowTable ListView::takeRows()
+{
+    return model_->takeAllRows();
 }
 
 void ListView::reserveRows(int count)

@@ -37,6 +37,9 @@ public:
     // Rows. Positions run from 1 to rowCount(); a position outside that range
     // reads as empty and is not written.
     void clear();
+    // The same, handing over the rows' table emptied: the next rows can go into
+    // the memory these took, and come back with appendRows.
+    RowTable takeRows();
     void reserveRows(int count);
     // Adds a row at the end and returns its position (the new count).
     int addRow(const QString& text = {});

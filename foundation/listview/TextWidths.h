@@ -27,11 +27,17 @@ public:
 private:
     int characterWidth(char32_t character);
     int estimatedWidth(QByteArrayView utf8);
+    // The most a cell of digits and , - . / only can add up to; -1 for any
+    // other cell, and for one of fewer than four bytes.
+    int digitCellBound(QByteArrayView cell) const;
     int exactWidth(const QString& text);
 
     QFont font_;
     bool measured_ = false;
     std::array<int, 0x80> asciiWidths_{};  // measured at once
+    int widestPerByte_ = 0;                // the most a byte of UTF-8 has added to a width
+    int widestDigit_ = 0;
+    int widestDigitOrMark_ = 0;            // of the digits and , - . /
     std::vector<int> characterWidths_;    // by UTF-16 code unit; -1 not measured yet
     QHash<QString, int> exactWidths_;
 };

@@ -1,5 +1,6 @@
 #include "register/core/ChequeList.h"
 
+#include <cstring>
 #include <optional>
 #include <sqlite3.h>
 #include <vector>
@@ -105,8 +106,10 @@ public:
 
     StatusLook of(QByteArrayView name) const
     {
+        // Names told apart by their length and first bytes before their whole text.
+        const quint64 head = headOf(name);
         for (const Entry& entry : entries_) {
-            if (entry.name == name)
+            if (entry.head == head && entry.name == name)
                 return entry.look;
         }
         return {};
@@ -116,7 +119,16 @@ private:
     struct Entry {
         QByteArray name;
         StatusLook look;
+        quint64 head = headOf(name);
     };
+
+    static quint64 headOf(QByteArrayView name)
+    {
+        quint64 head = 0;
+        if (!name.isEmpty())
+            std::memcpy(&head, name.data(), size_t(std::min<qsizetype>(name.size(), 7)));
+        return head | quint64(std::min<qsizetype>(name.size(), 255)) << 56;
+    }
     std::vector<Entry> entries_;
 };
 
@@ -201,11 +213,13 @@ std::optional<qint64> centsOfShownForm(QByteArrayView text)
 // order) and turns its records into rows; `keep` says from the status's look
 // whether a record is listed. The cells go from the record into the rows as bytes.
 template <class Keep>
-Listing read(const QString& statement, const QVariantList& values, Keep keep)
+Listing read(const QString& statement, const QVariantList& values, Keep keep, RowTable storage = {})
 {
     ++queryCount;
     const StatusLooks statuses;
     Listing listing;
+    storage.clear();
+    listing.rows = std::move(storage);
 
     Connection connection;
     connection.Open(connection_strings::reader(QStringLiteral("\\CEKLER.mdb")));
@@ -219,11 +233,14 @@ Listing read(const QString& statement, const QVariantList& values, Keep keep)
         std::array<QByteArrayView, ColumnCount> cells;
         QByteArray reformatted;
         while (records.next()) {
-            const StatusLook status = statuses.of(records.utf8(1 + Durum));
+            cells[Durum] = records.utf8(1 + Durum);
+            const StatusLook status = statuses.of(cells[Durum]);
             if (!keep(status))
                 continue;
-            for (int column = 0; column < ColumnCount; ++column)
-                cells[size_t(column)] = records.utf8(1 + column);
+            for (int column = 0; column < ColumnCount; ++column) {
+                if (column != Durum)
+                    cells[size_t(column)] = records.utf8(1 + column);
+            }
             std::optional<qint64> cents = centsOfShownForm(cells[Tutar]);
             if (!cents) {
                 cents = conversions::centsFromText(QString::fromUtf8(cells[Tutar]));
@@ -264,7 +281,7 @@ QString Listing::totalText() const
     return conversions::amountText(totalCents) + QStringLiteral(" TL");
 }
 
-Listing load(const Filter& filter)
+Listing load(const Filter& filter, RowTable storage)
 {
     const QVariantList values{QString::number(filter.direction),
                               sortKey(filter.from),
@@ -272,7 +289,7 @@ Listing load(const Filter& filter)
                               filter.allBanks ? 1 : 0,
                               database::TURKCE_BUYUK_HARF(filter.bank),
                               database::TURKCE_BUYUK_HARF(filter.search)};
-    return read(kListStatement, values, [](const StatusLook&) { return true; });
+    return read(kListStatement, values, [](const StatusLook&) { return true; }, std::move(storage));
 }
 
 Listing dueWithinThreeDays(int direction, const QDate& today)

@@ -39,8 +39,10 @@ struct Filter {
     QString search;
 };
 
-// The cheques of the main list, latest due date first.
-Listing load(const Filter& filter);
+// The cheques of the main list, latest due date first. The rows go into
+// `storage` (emptied), so that a list reloaded takes them into the memory its
+// last rows took.
+Listing load(const Filter& filter, RowTable storage = {});
 
 // The cheques of one direction due from `today` to three days later whose status
 // is flagged for reminding, latest due date first.

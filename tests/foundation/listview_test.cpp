@@ -1,4 +1,5 @@
 #include "foundation/core/rows/RowTable.h"
+#include "foundation/listview/ListModel.h"
 #include "foundation/listview/ListView.h"
 #include "foundation/ui/WindowsColor.h"
 #include "tests/common/QStringPrinter.h"
@@ -262,6 +263,72 @@ TEST(ListView, ALentCompareDecidesAndKeepsEqualRowsInOrder)
     shown.list.setSorted(true);
     shown.list.setSortCompare({});
     EXPECT_EQ(texts(shown.list), (QStringList{"d", "b", "c", "a"}));
+}
+
+TEST(ListView, ARelistedListTakesItsRowsIntoTheMemoryItsLastRowsTook)
+{
+    const auto fill = [](RowTable& table) {
+        for (int i = 0; i < 20000; ++i)
+            table.append(QStringList{QStringLiteral("%1.01.2024").arg(i % 28 + 1, 2, 10, QChar(u'0')),
+                                     QStringLiteral("MÜŞTERİ %1").arg(i)},
+                         QString::number(i), 0x0000FF);
+    };
+    ListView list;
+    RowTable first;
+    fill(first);
+    list.appendRows(std::move(first));
+    const char* firstCell = list.rows().table().utf8(0, 0).data();
+    const char* lastCell = list.rows().table().utf8(19999, 1).data();
+
+    RowTable again = list.takeRows();
+    EXPECT_EQ(list.rowCount(), 0);
+    EXPECT_TRUE(again.isEmpty());
+    again.clear();  // emptied twice: still kept
+    fill(again);
+    list.appendRows(std::move(again));
+    ASSERT_EQ(list.rowCount(), 20000);
+    EXPECT_EQ(list.rows().table().utf8(0, 0).data(), firstCell);
+    EXPECT_EQ(list.rows().table().utf8(19999, 1).data(), lastCell);
+    EXPECT_EQ(list.cellText(20000, 1), "MÜŞTERİ 19999");
+    EXPECT_EQ(list.tag(20000), "19999");
+}
+
+// Most cells of a long list are passed over when fitting (repeated texts,
+// numbers no wider than the widest kept, short texts): never the widest one,
+// however it hides.
+TEST(ListView, FittingFindsTheWidestCellHiddenAmongRepeatedTextsAndNumbers)
+{
+    struct Column {
+        const char* what;
+        QString usual;   // every other row
+        QString hidden;  // once, late
+    };
+    const Column columns[] = {
+        {"dates, one of them letters", QStringLiteral("01.01.2020"), QStringLiteral("WW.WW.WWWW")},
+        {"numbers, one of them marks", QStringLiteral("1234567"), QStringLiteral("%%%%%%%")},
+        {"a repeated name, one longer", QStringLiteral("ZİRAAT BANKASI"), QStringLiteral("ZİRAAT BANKASI MERKEZ ŞUBESİ")},
+        {"short texts, one of wide letters", QStringLiteral("AKBANK"), QStringLiteral("MWMWMW")},
+    };
+    ListView list;
+    RowTable rows;
+    for (const Column& column : columns)
+        list.addColumn(QString::fromUtf8(column.what).left(1));
+    for (int i = 0; i < 9000; ++i) {
+        QStringList cells;
+        for (const Column& column : columns)
+            cells << (i == 8765 ? column.hidden : i % 2 ? column.usual : QString::number(i % 10));
+        rows.append(cells, QString::number(i));
+    }
+    list.appendRows(std::move(rows));
+    list.fitColumns(QStringList(qsizetype(std::size(columns)), QString()));
+    const QFontMetrics metrics(list.font());
+    for (int i = 0; i < int(std::size(columns)); ++i) {
+        SCOPED_TRACE(columns[i].what);
+        const int widest = std::max(metrics.horizontalAdvance(columns[i].hidden),
+                                    metrics.horizontalAdvance(columns[i].usual));
+        EXPECT_GE(list.columnWidth(i), widest);
+        EXPECT_LT(list.columnWidth(i), widest + 40);
+    }
 }
 
 TEST(ListView, FittingFindsTheWidestCellAmongManyLongerNarrowOnes)

@@ -12,12 +12,35 @@ namespace {
 constexpr size_t kFirstChunk = 4 * 1024;
 constexpr size_t kLargestChunk = 1024 * 1024;
 
+// Copies a cell's bytes. Cells are short: a few fixed-size moves cost less
+// than a call that first finds out how long they are.
+inline void copyBytes(char* to, const char* from, size_t count)
+{
+    if (count > 16 && count <= 32) {
+        // The first sixteen and the last sixteen, overlapping.
+        std::memcpy(to, from, 16);
+        std::memcpy(to + count - 16, from + count - 16, 16);
+    } else if (count >= 8 && count <= 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + count - 8, from + count - 8, 8);
+    } else if (count >= 4 && count < 8) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + count - 4, from + count - 4, 4);
+    } else if (count < 4) {
+        for (size_t i = 0; i < count; ++i)
+            to[i] = from[i];
+    } else {
+        std::memcpy(to, from, count);
+    }
+}
+
 }  // namespace
 
 RowTable& RowTable::operator=(RowTable&& other) noexcept
 {
     rows_ = std::exchange(other.rows_, std::vector<Row>());
-    chunks_ = std::exchange(other.chunks_, std::vector<std::shared_ptr<char[]>>());
+    chunks_ = std::exchange(other.chunks_, std::vector<Chunk>());
+    chunksInUse_ = std::exchange(other.chunksInUse_, 0);
     free_ = std::exchange(other.free_, nullptr);
     left_ = std::exchange(other.left_, 0);
     nextChunk_ = std::exchange(other.nextChunk_, 0);
@@ -28,22 +51,36 @@ RowTable& RowTable::operator=(RowTable&& other) noexcept
 
 void RowTable::clear()
 {
-    rows_ = std::vector<Row>();
-    chunks_.clear();
+    // Nothing taken since the last clear: what that one kept stays kept.
+    if (rows_.empty() && chunksInUse_ == 0)
+        return;
+    // Room for as many rows as the last filling held; a table that held far
+    // more before gives the rest back.
+    const size_t held = rows_.size();
+    rows_.clear();
+    if (rows_.capacity() > 2 * held + 1024)
+        rows_ = std::vector<Row>();
+    chunks_.resize(chunksInUse_);
+    // A chunk a snapshot still reads is left to the snapshot, never written again.
+    std::erase_if(chunks_, [](const Chunk& chunk) { return chunk.bytes.use_count() > 1; });
+    chunksInUse_ = 0;
     free_ = nullptr;
     left_ = 0;
-    nextChunk_ = 0;
 }
 
 char* RowTable::allocate(size_t bytes)
 {
     bytes = (bytes + 3) & ~size_t(3);  // blocks start on a 4-byte boundary
-    if (bytes > left_) {
-        nextChunk_ = std::min(kLargestChunk, std::max(kFirstChunk, nextChunk_ * 2));
-        const size_t size = std::max(nextChunk_, bytes);
-        chunks_.push_back(std::make_shared_for_overwrite<char[]>(size));
-        free_ = chunks_.back().get();
-        left_ = size;
+    while (bytes > left_) {
+        if (chunksInUse_ == chunks_.size()) {
+            nextChunk_ = std::min(kLargestChunk, std::max(kFirstChunk, nextChunk_ * 2));
+            const size_t size = std::max(nextChunk_, bytes);
+            chunks_.push_back({std::make_shared_for_overwrite<char[]>(size), size});
+        }
+        // The next chunk: a new one, or one kept from before.
+        const Chunk& chunk = chunks_[chunksInUse_++];
+        free_ = chunk.bytes.get();
+        left_ = chunk.size;
     }
     char* at = free_;
     free_ += bytes;
@@ -66,8 +103,7 @@ const quint32* RowTable::store(std::span<const QByteArrayView> cells, QByteArray
     char* text = reinterpret_cast<char*>(block + count + 2);
     quint32 end = 0;
     const auto put = [&](QByteArrayView bytes, size_t slot) {
-        if (!bytes.isEmpty())
-            std::memcpy(text + end, bytes.data(), size_t(bytes.size()));
+        copyBytes(text + end, bytes.data(), size_t(bytes.size()));
         end += quint32(bytes.size());
         block[1 + slot] = end;
     };
@@ -120,9 +156,20 @@ void RowTable::take(RowTable&& other)
     rows_.reserve(rows_.size() + other.rows_.size());
     for (Row& row : other.rows_)
         rows_.push_back(std::move(row));
-    for (auto& chunk : other.chunks_)
-        chunks_.push_back(std::move(chunk));
-    other.clear();
+    // Its chunks holding rows go after ours; their free rest is not used again.
+    // This table's chunks waiting for use stay last.
+    std::vector<Chunk> chunks;
+    chunks.reserve(chunks_.size() + other.chunksInUse_);
+    for (size_t i = 0; i < chunksInUse_; ++i)
+        chunks.push_back(std::move(chunks_[i]));
+    for (size_t i = 0; i < other.chunksInUse_; ++i)
+        chunks.push_back(std::move(other.chunks_[i]));
+    const size_t inUse = chunks.size();
+    for (size_t i = chunksInUse_; i < chunks_.size(); ++i)
+        chunks.push_back(std::move(chunks_[i]));
+    chunks_ = std::move(chunks);
+    chunksInUse_ = inUse;
+    other = RowTable();
 }
 
 QString RowTable::tag(int row) const
@@ -216,7 +263,9 @@ RowSnapshot RowTable::checkedRows() const
 RowSnapshot RowTable::snapshot(std::span<const int> rows) const
 {
     RowSnapshot taken;
-    taken.chunks_ = chunks_;
+    taken.chunks_.reserve(chunksInUse_);
+    for (size_t i = 0; i < chunksInUse_; ++i)
+        taken.chunks_.push_back(chunks_[i].bytes);
     taken.blocks_.reserve(rows.size());
     for (const int row : rows)
         taken.blocks_.push_back(rows_[size_t(row)].block);

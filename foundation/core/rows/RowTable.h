@@ -11,7 +11,9 @@
 // UTF-8 in a shared arena, beside them the row's text colour and tick. A list of a
 // million rows costs little more than its text, fills by copying the bytes a
 // query gives, and is freed in a few large pieces. Texts become QStrings only
-// when read: for the rows the view paints, or when a caller asks.
+// when read: for the rows the view paints, or when a caller asks. Emptied, a
+// table keeps the memory its last filling used, for the next: a list reloaded
+// again and again neither gives its memory back nor has it handed out anew.
 //
 // Rows are numbered from 0 here; cell 0 is the row text, cell n sub-item n.
 class RowSnapshot;
@@ -44,6 +46,9 @@ public:
 
     int size() const { return int(rows_.size()); }
     bool isEmpty() const { return rows_.empty(); }
+    // Empties the table; the memory the rows took since the last clear() is kept
+    // for the rows that come next (but what a snapshot still holds), any beyond
+    // that is given back.
     void clear();
     void reserve(int rows) { rows_.reserve(size_t(rows)); }
 
@@ -104,10 +109,16 @@ private:
     static QByteArrayView slot(const Row& row, quint32 slot) { return row_block::slot(row.block, slot); }
     char* allocate(size_t bytes);
 
+    struct Chunk {
+        // Shared with the snapshots taken of the table, which keep the bytes of
+        // their rows however the table changes after.
+        std::shared_ptr<char[]> bytes;
+        size_t size = 0;
+    };
+
     std::vector<Row> rows_;
-    // Shared with the snapshots taken of the table, which keep the bytes of their
-    // rows however the table changes after.
-    std::vector<std::shared_ptr<char[]>> chunks_;
+    std::vector<Chunk> chunks_;
+    size_t chunksInUse_ = 0;  // the first chunks hold rows; the rest wait to be used again
     char* free_ = nullptr;
     size_t left_ = 0;
     size_t nextChunk_ = 0;

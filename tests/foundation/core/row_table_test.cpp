@@ -123,3 +123,19 @@ TEST(RowTable, ASnapshotKeepsItsRowsWhateverTheTableDoesAfter)
     EXPECT_EQ(QString::fromUtf8(chosen.utf8(0, 1)), "2999");
     EXPECT_EQ(QString::fromUtf8(chosen.utf8(1, 0)), "ŞUBE 0");
 }
+
+TEST(RowTable, ARefilledTableNeverWritesOverTheRowsOfASnapshot)
+{
+    RowTable table;
+    const auto fill = [&](const QString& text) {
+        for (int i = 0; i < 3000; ++i)
+            table.append(QStringList{text.arg(i)}, {});
+    };
+    fill(QStringLiteral("ESKİ %1"));
+    const RowSnapshot kept = table.snapshot(std::vector<int>{0, 2999});
+    table.clear();  // the memory is kept for the next rows, but for what the snapshot reads
+    fill(QStringLiteral("YENİ %1"));
+    EXPECT_EQ(QString::fromUtf8(kept.utf8(0, 0)), "ESKİ 0");
+    EXPECT_EQ(QString::fromUtf8(kept.utf8(1, 0)), "ESKİ 2999");
+    EXPECT_EQ(table.text(0, 0), "YENİ 0");
+}
