@@ -275,12 +275,6 @@ void ListView::sortByOwnTextCompare()
     sortRows([&](int a, int b) { return direction * keys[size_t(a)].compare(keys[size_t(b)]); });
 }
 
-void ListView::fitColumn(int column, const QString& alsoFit)
-{
-    if (column >= 0 && column < model_->columns())
-        fitColumns({column}, {alsoFit});
-}
-
 void ListView::fitColumns(const QStringList& alsoFit)
 {
     std::vector<int> columns(size_t(model_->columns()));

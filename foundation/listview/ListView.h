@@ -93,10 +93,8 @@ public:
     // Sorts the rows once with the given compare; rows it calls equal keep their order.
     void sortRows(const RowCompare& compare);
 
-    // Widens or narrows a column (0-based) to its widest cell, also fitting the
-    // given extra text as if it were one more cell.
-    void fitColumn(int column, const QString& alsoFit);
-    // The same for every column at once (alsoFit[n] for column n).
+    // Widens or narrows every column to its widest cell, also fitting alsoFit[n]
+    // as if it were one more cell of column n.
     void fitColumns(const QStringList& alsoFit);
 
     // The rows as the list holds them (for code that needs the row records).

@@ -342,8 +342,7 @@ TEST(ListView, FittingFindsTheWidestCellAmongManyLongerNarrowOnes)
     const QString wide = QStringLiteral("ŞĞÜŞĞÜŞĞÜŞĞÜ");
     for (int i = 0; i < 500; ++i)
         list.addRow(QStringList{i == 321 ? wide : narrow + QString::number(i % 7), QStringLiteral("%1").arg(i)}, {});
-    list.fitColumn(0, QStringLiteral("AD  "));
-    list.fitColumn(1, QStringLiteral("X  "));
+    list.fitColumns(QStringList{QStringLiteral("AD  "), QStringLiteral("X  ")});
     const QFontMetrics metrics(list.font());
     const int widest = std::max(metrics.horizontalAdvance(wide), metrics.horizontalAdvance(narrow + "0"));
     EXPECT_GE(list.columnWidth(0), widest);
