@@ -14,7 +14,9 @@
 //   first of a fresh process, the yardstick of MainListFirstReload;
 // - ThreeUpPresses: Up pressed three times on the start date box with the event
 //   loop turning between the presses for 10, 40 or 120 ms, as between a
-//   person's presses, from the first press to the final list painted;
+//   person's presses, from the first press to the final list painted; it also
+//   reports the reloads made, the time from the last press to the list painted
+//   and the time the reloads held the window;
 // - ChequeQueryOneYear: the data core alone over a year of cheques.
 // The reloads report the page faults they cost; the in-process ones the rows
 // listed and the resident memory after the list shows.
@@ -63,14 +65,23 @@ double residentMegabytes()
 }
 
 // Turns the event loop until the list has been painted with rows that came in
-// after arm(): the paint and the flush to the display both done.
+// after arm(): the paint and the flush to the display both done. Adds up the
+// time the reloads held the window, from emptying the list to its new rows.
 class ListPainted : public QObject {
 public:
     explicit ListPainted(ListView* list) : list_(list)
     {
         list->viewport()->installEventFilter(this);
-        connect(list->model(), &QAbstractItemModel::rowsInserted, this, [this] { rowsIn_ = true; });
+        connect(list->model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { reloading_.start(); });
+        connect(list->model(), &QAbstractItemModel::rowsInserted, this, [this] {
+            rowsIn_ = true;
+            if (reloading_.isValid())
+                heldNsecs_ += reloading_.nsecsElapsed();
+            reloading_.invalidate();
+        });
     }
+    // The time the reloads held the window so far, in milliseconds.
+    double heldMs() const { return double(heldNsecs_) / 1e6; }
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && rowsIn_)
@@ -89,6 +100,8 @@ private:
     ListView* list_;
     bool rowsIn_ = false;
     bool painted_ = false;
+    QElapsedTimer reloading_;
+    qint64 heldNsecs_ = 0;
 };
 
 void unloadWindows()
@@ -226,6 +239,7 @@ void ThreeUpPresses(benchmark::State& state)
     state.counters["reloads_per_3_presses"] =
         double(cheque_list::queriesRun() - queriesBefore) / double(state.iterations());
     state.counters["ms_after_last_press"] = afterLastPress / double(state.iterations());
+    state.counters["ms_held_by_reloads"] = painted.heldMs() / double(state.iterations());
     finish(state, window);
 }
 BENCHMARK(ThreeUpPresses)->Apply([](benchmark::internal::Benchmark* benchmark) {

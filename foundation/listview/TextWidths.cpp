@@ -63,7 +63,7 @@ void markDigitsAndMarks(quint64 word, quint64& inMarks, quint64& inDigits)
     inDigits &= (word + everyByte<quint64>(0x80 - 0x30)) & ~aboveNine;
 }
 
-// The texts of eight bytes or more met in each column of one fitting. A text
+// The texts of four bytes or more met in each column of one fitting. A text
 // met before in its column adds nothing it did not add then, and a long list
 // repeats most of its texts (banks, branches, statuses, holders, dates): telling
 // it again costs less than adding up its characters.
@@ -78,14 +78,20 @@ public:
     {
         const qsizetype size = cell.size();
         Tally& tally = tally_[column];
-        if (size < 8 || tally.given)
+        if (size < 4 || tally.given)
             return false;
         if (++tally.asked == kTrial)
             tally.given = tally.met < kTrial / 4;
-        // The first eight bytes and the last eight tell most texts apart.
-        quint64 first, last;
-        std::memcpy(&first, cell.data(), 8);
-        std::memcpy(&last, cell.data() + size - 8, 8);
+        // The first eight bytes and the last eight (of a shorter text the first
+        // four and the last four) tell most texts apart.
+        quint64 first = 0, last = 0;
+        if (size >= 8) {
+            std::memcpy(&first, cell.data(), 8);
+            std::memcpy(&last, cell.data() + size - 8, 8);
+        } else {
+            std::memcpy(&first, cell.data(), 4);
+            std::memcpy(&last, cell.data() + size - 4, 4);
+        }
         const quint64 mixed = (first ^ (last * 0x9E3779B97F4A7C15ULL) ^ quint64(size)) * 0xC2B2AE3D27D4EB4FULL;
         Slot& slot = slots_[column * kSlotsPerColumn + (mixed >> (64 - kSlotBits))];
         if (slot.text.size() == size && slot.first == first && slot.last == last
@@ -98,7 +104,7 @@ public:
     }
 
 private:
-    static constexpr int kSlotBits = 11;
+    static constexpr int kSlotBits = 12;
     static constexpr size_t kSlotsPerColumn = size_t(1) << kSlotBits;
     static constexpr int kTrial = 4096;  // texts looked at before a column may be given up
     struct Slot {
@@ -246,18 +252,18 @@ std::vector<int> TextWidths::widest(const RowTable& rows, const std::vector<int>
     std::vector<WidestEstimates> estimates(count);
     std::vector<int> floors(count, std::numeric_limits<int>::min());
     TextsMet met(count);
+    const int widestPerByte = widestPerByte_;
     for (int row = 0; row < rows.size(); ++row) {
         for (size_t i = 0; i < count; ++i) {
             const QByteArrayView cell = rows.utf8(row, columns[i]);
-            if (int(cell.size()) * widestPerByte_ <= floors[i])
+            const int floor = floors[i];
+            if (int(cell.size()) * widestPerByte <= floor || met.metBefore(i, cell))
                 continue;
             const int digitBound = digitCellBound(cell);
-            if (digitBound >= 0 && digitBound <= floors[i])
-                continue;
-            if (met.metBefore(i, cell))
+            if (digitBound >= 0 && digitBound <= floor)
                 continue;
             const int width = estimatedWidth(cell);
-            if (width > floors[i]) {
+            if (width > floor) {
                 estimates[i].offer(width, row);
                 floors[i] = estimates[i].floor();
             }

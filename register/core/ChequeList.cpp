@@ -22,15 +22,17 @@ int queryCount = 0;
 // Both statements give cek_id, then the fields behind the columns in column order.
 // The due-date range is an index look-up on cek_vade_sira (yyyyMMdd); the bank and
 // the search text are compared in Turkish upper case by turkce_buyuk. A filter that
-// is off is switched off through its value, so the statement text never changes.
-const QString kListStatement = QStringLiteral(
+// is off leaves its condition out of the statement: no record is tested for it.
+const QString kListSelection = QStringLiteral(
     "select cek_id, cek_vade, cek_tutar, cek_banka, cek_sube, cek_hesapno, cek_no, cek_durum, cek_sahibi, "
     "cek_user_ad, cek_aciklama from CEKLERIM "
-    "where cek_yon = ?1 and cek_vade_sira between ?2 and ?3 "
-    "and (?4 = 1 or turkce_buyuk(cek_banka) = ?5) "
-    "and ((cek_aciklama <> '' and (?6 = '' or instr(turkce_buyuk(cek_aciklama), ?6) > 0)) "
-    "or (cek_sahibi <> '' and (?6 = '' or instr(turkce_buyuk(cek_sahibi), ?6) > 0))) "
-    "order by cek_vade_sira desc, cek_id desc");
+    "where cek_yon = ?1 and cek_vade_sira between ?2 and ?3");
+const QString kListBank = QStringLiteral(" and turkce_buyuk(cek_banka) = ?%1");
+const QString kListAnyHolderOrDescription = QStringLiteral(" and (cek_aciklama <> '' or cek_sahibi <> '')");
+const QString kListSearch = QStringLiteral(
+    " and ((cek_aciklama <> '' and instr(turkce_buyuk(cek_aciklama), ?%1) > 0) "
+    "or (cek_sahibi <> '' and instr(turkce_buyuk(cek_sahibi), ?%1) > 0))");
+const QString kListOrder = QStringLiteral(" order by cek_vade_sira desc, cek_id desc");
 
 const QString kDueStatement = QStringLiteral(
     "select cek_id, cek_vade, cek_tutar, cek_banka, cek_sube, cek_hesapno, cek_no, cek_durum, cek_sahibi, "
@@ -283,13 +285,21 @@ QString Listing::totalText() const
 
 Listing load(const Filter& filter, RowTable storage)
 {
-    const QVariantList values{QString::number(filter.direction),
-                              sortKey(filter.from),
-                              sortKey(filter.to),
-                              filter.allBanks ? 1 : 0,
-                              database::TURKCE_BUYUK_HARF(filter.bank),
-                              database::TURKCE_BUYUK_HARF(filter.search)};
-    return read(kListStatement, values, [](const StatusLook&) { return true; }, std::move(storage));
+    QString statement = kListSelection;
+    QVariantList values{QString::number(filter.direction), sortKey(filter.from), sortKey(filter.to)};
+    if (!filter.allBanks) {
+        values << database::TURKCE_BUYUK_HARF(filter.bank);
+        statement += kListBank.arg(values.size());
+    }
+    const QString search = database::TURKCE_BUYUK_HARF(filter.search);
+    if (search.isEmpty()) {
+        statement += kListAnyHolderOrDescription;
+    } else {
+        values << search;
+        statement += kListSearch.arg(values.size());
+    }
+    statement += kListOrder;
+    return read(statement, values, [](const StatusLook&) { return true; }, std::move(storage));
 }
 
 Listing dueWithinThreeDays(int direction, const QDate& today)

@@ -16,21 +16,24 @@ constexpr size_t kLargestChunk = 1024 * 1024;
 // than a call that first finds out how long they are.
 inline void copyBytes(char* to, const char* from, size_t count)
 {
-    if (count > 16 && count <= 32) {
-        // The first sixteen and the last sixteen, overlapping.
+    if (count > 64) {
+        std::memcpy(to, from, count);
+    } else if (count > 32) {
+        // The first two sixteens and the last two, overlapping.
+        std::memcpy(to, from, 32);
+        std::memcpy(to + count - 32, from + count - 32, 32);
+    } else if (count > 16) {
         std::memcpy(to, from, 16);
         std::memcpy(to + count - 16, from + count - 16, 16);
-    } else if (count >= 8 && count <= 16) {
+    } else if (count >= 8) {
         std::memcpy(to, from, 8);
         std::memcpy(to + count - 8, from + count - 8, 8);
-    } else if (count >= 4 && count < 8) {
+    } else if (count >= 4) {
         std::memcpy(to, from, 4);
         std::memcpy(to + count - 4, from + count - 4, 4);
-    } else if (count < 4) {
+    } else {
         for (size_t i = 0; i < count; ++i)
             to[i] = from[i];
-    } else {
-        std::memcpy(to, from, count);
     }
 }
 
