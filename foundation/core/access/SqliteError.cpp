@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include "foundation/core/access/DataError.h"
-#include "foundation/core/files/Schema.h"
 
 namespace sqlite_error {
 
