@@ -252,12 +252,11 @@ std::vector<int> TextWidths::widest(const RowTable& rows, const std::vector<int>
     std::vector<WidestEstimates> estimates(count);
     std::vector<int> floors(count, std::numeric_limits<int>::min());
     TextsMet met(count);
-    const int widestPerByte = widestPerByte_;
     for (int row = 0; row < rows.size(); ++row) {
         for (size_t i = 0; i < count; ++i) {
             const QByteArrayView cell = rows.utf8(row, columns[i]);
             const int floor = floors[i];
-            if (int(cell.size()) * widestPerByte <= floor || met.metBefore(i, cell))
+            if (int(cell.size()) * widestPerByte_ <= floor || met.metBefore(i, cell))
                 continue;
             const int digitBound = digitCellBound(cell);
             if (digitBound >= 0 && digitBound <= floor)

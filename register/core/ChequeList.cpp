@@ -1,5 +1,6 @@
 #include "register/core/ChequeList.h"
 
+#include <charconv>
 #include <cstring>
 #include <optional>
 #include <sqlite3.h>
@@ -168,6 +169,16 @@ public:
         return QByteArrayView(text, text ? sqlite3_column_bytes(statement_, column) : 0);
     }
 
+    // The first column, the record's id, as text: an integer id written out
+    // here, as SQLite would write it, without SQLite making a text of it first.
+    QByteArrayView idText(std::array<char, 24>& buffer) const
+    {
+        if (sqlite3_column_type(statement_, 0) != SQLITE_INTEGER)
+            return utf8(0);
+        const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), sqlite3_column_int64(statement_, 0)).ptr;
+        return QByteArrayView(buffer.data(), end - buffer.data());
+    }
+
 private:
     Connection& connection_;
     QString statementText_;
@@ -233,6 +244,7 @@ Listing read(const QString& statement, const QVariantList& values, Keep keep, Ro
     {
         RecordReader records(connection, statement, values);
         std::array<QByteArrayView, ColumnCount> cells;
+        std::array<char, 24> id;
         QByteArray reformatted;
         while (records.next()) {
             cells[Durum] = records.utf8(1 + Durum);
@@ -253,7 +265,7 @@ Listing read(const QString& statement, const QVariantList& values, Keep keep, Ro
             }
             if (cents)
                 listing.totalCents += *cents;
-            listing.rows.append(cells, records.utf8(0), status.colour);
+            listing.rows.append(cells, records.idText(id), status.colour);
             ++listing.count;
         }
     }

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -241,12 +242,19 @@ TEST_F(DateChangesTest, ChangesAtAPersonsPaceMakeOneReload)
 {
     cek_ana& window = form<cek_ana>();
     DateBox* box = window.tarihboX1;
-    const auto upPresses = [box](int apartMs) {
-        return [box, apartMs] {
+    // A machine busy with other work can stretch a wait between two presses
+    // into a pause; each such pause may reload once more, and no other may.
+    int stretched = 0;
+    const auto upPresses = [box, &stretched](int apartMs) {
+        return [box, apartMs, &stretched] {
+            QElapsedTimer sincePress;
             for (int press = 0; press < 3; ++press) {
-                if (press > 0)
+                if (press > 0) {
                     QTest::qWait(apartMs);
+                    stretched += sincePress.elapsed() >= FoldedReload::kPauseMs * 9 / 10;
+                }
                 QTest::keyClick(box, Qt::Key_Up);
+                sincePress.start();
             }
         };
     };
@@ -276,13 +284,16 @@ TEST_F(DateChangesTest, ChangesAtAPersonsPaceMakeOneReload)
     for (const Pace& pace : paces) {
         SCOPED_TRACE(pace.what);
         startOnTheFirstDay(window);
+        stretched = 0;
         const int queriesBefore = cheque_list::queriesRun();
         pace.changes();
         letReloadRun(window);
         QTest::qWait(FoldedReload::kPauseMs + 50);
         EXPECT_GT(box->date(), QDate(2021, 1, 1));
         EXPECT_EQ(listedDates(window), duesFrom(box->date()));
-        EXPECT_EQ(cheque_list::queriesRun() - queriesBefore, 1);
+        const int reloads = cheque_list::queriesRun() - queriesBefore;
+        EXPECT_GE(reloads, 1);
+        EXPECT_LE(reloads, 1 + stretched);
     }
 }
 
