@@ -1,6 +1,10 @@
 #include "register/core/ChequeList.h"
 
+#include <QThread>
+#include <algorithm>
 #include <charconv>
+#include <future>
+#include <memory>
 #include <cstring>
 #include <optional>
 #include <sqlite3.h>
@@ -13,6 +17,7 @@
 #include "foundation/core/files/ConnectionStrings.h"
 #include "foundation/core/formats/ColorValue.h"
 #include "foundation/core/formats/Conversions.h"
+#include "register/core/DueRanges.h"
 
 namespace cheque_list {
 
@@ -222,54 +227,177 @@ std::optional<qint64> centsOfShownForm(QByteArrayView text)
     return negative ? -cents : cents;
 }
 
-// Runs one of the statements above (cek_id, then the columns' fields in column
-// order) and turns its records into rows; `keep` says from the status's look
-// whether a record is listed. The cells go from the record into the rows as bytes.
-template <class Keep>
-Listing read(const QString& statement, const QVariantList& values, Keep keep, RowTable storage = {})
+// A connection to the cheque file as the lists read it.
+void openReader(Connection& connection)
 {
-    ++queryCount;
-    const StatusLooks statuses;
-    Listing listing;
-    storage.clear();
-    listing.rows = std::move(storage);
-
-    Connection connection;
     connection.Open(connection_strings::reader(QStringLiteral("\\CEKLER.mdb")));
     sqlite3_create_function(connection.handle(), "turkce_buyuk", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                             turkishUpper, nullptr, nullptr);
     // The list reads the file's pages where they lie instead of copying each one
     // in: a long list touches most of a large file, some pages many times.
     sqlite3_exec(connection.handle(), kMappedRead, nullptr, nullptr, nullptr);
+}
+
+// Starts a read transaction and takes the file's shared lock at once, waiting
+// for a writer as long as the connection waits (`wait`) or not at all. While a
+// connection holds the lock no other copy of the program can change the file.
+bool holdReadLock(Connection& connection, bool wait)
+{
+    if (!wait)
+        sqlite3_busy_timeout(connection.handle(), 0);
+    connection.Execute(QStringLiteral("begin"));
+    const int rc = sqlite3_exec(connection.handle(), "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        return true;
+    connection.RollbackTrans();
+    if (wait || (rc & 0xFF) != SQLITE_BUSY)
+        sqlite_error::raise(connection.handle(), rc, QStringLiteral("select count(*) from sqlite_master"),
+                            connection.fileName());
+    return false;
+}
+
+// How many connections a long list is read on at once.
+int partsSideBySide()
+{
+    return std::clamp(QThread::idealThreadCount(), 1, 4);
+}
+
+// The connections a list is read on, each in its read transaction, each with
+// the due-date range it reads. Parts are read only where every connection saw
+// the file in the same state: the first holds the shared lock from before the
+// others take theirs, so no writer can commit between; a file in WAL mode (where
+// readers do not hold writers off) is read on one connection.
+class PartedRead {
+public:
+    PartedRead(const QString& direction, const QString& from, const QString& to, int mostParts)
     {
-        RecordReader records(connection, statement, values);
-        std::array<QByteArrayView, ColumnCount> cells;
-        std::array<char, 24> id;
-        QByteArray reformatted;
-        while (records.next()) {
-            cells[Durum] = records.utf8(1 + Durum);
-            const StatusLook status = statuses.of(cells[Durum]);
-            if (!keep(status))
-                continue;
-            for (int column = 0; column < ColumnCount; ++column) {
-                if (column != Durum)
-                    cells[size_t(column)] = records.utf8(1 + column);
+        connections_.push_back(std::make_unique<Connection>());
+        openReader(*connections_.front());
+        sqlite3* db = connections_.front()->handle();
+        ranges_ = journalIsWal(db) ? std::vector<due_ranges::Range>{{from, to}}
+                                   : due_ranges::split(db, direction, from, to, mostParts);
+        // Opened before any lock is held: opening reads the file and may wait.
+        while (connections_.size() < ranges_.size()) {
+            connections_.push_back(std::make_unique<Connection>());
+            openReader(*connections_.back());
+        }
+        holdReadLock(*connections_.front(), true);
+        for (size_t i = 1; i < connections_.size(); ++i) {
+            if (!holdReadLock(*connections_[i], false)) {
+                // A writer is about to commit: one connection, which it waits for.
+                connections_.resize(1);
+                ranges_ = {{from, to}};
+                break;
             }
-            std::optional<qint64> cents = centsOfShownForm(cells[Tutar]);
-            if (!cents) {
-                cents = conversions::centsFromText(QString::fromUtf8(cells[Tutar]));
-                if (cents) {
-                    reformatted = conversions::amountText(*cents).toUtf8();
-                    cells[Tutar] = reformatted;
-                }
-            }
-            if (cents)
-                listing.totalCents += *cents;
-            listing.rows.append(cells, records.idText(id), status.colour);
-            ++listing.count;
         }
     }
-    connection.Close();
+    ~PartedRead()
+    {
+        for (const auto& connection : connections_)
+            connection->RollbackTrans();
+    }
+    PartedRead(const PartedRead&) = delete;
+    PartedRead& operator=(const PartedRead&) = delete;
+
+    size_t parts() const { return ranges_.size(); }
+    Connection& connection(size_t part) { return *connections_[part]; }
+    const due_ranges::Range& range(size_t part) const { return ranges_[part]; }
+
+private:
+    static bool journalIsWal(sqlite3* db)
+    {
+        sqlite3_stmt* statement = nullptr;
+        bool wal = false;
+        if (sqlite3_prepare_v2(db, "pragma journal_mode", -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW)
+            wal = qstricmp(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal") == 0;
+        sqlite3_finalize(statement);
+        return wal;
+    }
+
+    std::vector<std::unique_ptr<Connection>> connections_;
+    std::vector<due_ranges::Range> ranges_;
+};
+
+// Runs one of the statements above (cek_id, then the columns' fields in column
+// order) on one connection and turns its records into rows; `keep` says from
+// the status's look whether a record is listed. The cells go from the record
+// into the rows as bytes.
+template <class Keep>
+Listing readPart(Connection& connection, const QString& statement, const QVariantList& values, Keep keep,
+                 const StatusLooks& statuses, RowTable storage)
+{
+    Listing listing;
+    listing.rows = std::move(storage);
+    RecordReader records(connection, statement, values);
+    std::array<QByteArrayView, ColumnCount> cells;
+    std::array<char, 24> id;
+    QByteArray reformatted;
+    while (records.next()) {
+        cells[Durum] = records.utf8(1 + Durum);
+        const StatusLook status = statuses.of(cells[Durum]);
+        if (!keep(status))
+            continue;
+        for (int column = 0; column < ColumnCount; ++column) {
+            if (column != Durum)
+                cells[size_t(column)] = records.utf8(1 + column);
+        }
+        std::optional<qint64> cents = centsOfShownForm(cells[Tutar]);
+        if (!cents) {
+            cents = conversions::centsFromText(QString::fromUtf8(cells[Tutar]));
+            if (cents) {
+                reformatted = conversions::amountText(*cents).toUtf8();
+                cells[Tutar] = reformatted;
+            }
+        }
+        if (cents)
+            listing.totalCents += *cents;
+        listing.rows.append(cells, records.idText(id), status.colour);
+        ++listing.count;
+    }
+    return listing;
+}
+
+// Runs a statement whose ?1 is the direction and ?2, ?3 the due-date keys, in
+// parts side by side where the list is long, into rows kept in `storage`.
+template <class Keep>
+Listing read(const QString& statement, const QVariantList& values, Keep keep, int mostParts, RowTable storage = {})
+{
+    ++queryCount;
+    const StatusLooks statuses;
+    PartedRead read(values.at(0).toString(), values.at(1).toString(), values.at(2).toString(), mostParts);
+    std::vector<RowTable> tables = storage.splitKeptMemory(int(read.parts()));
+    const auto readRange = [&](size_t part) {
+        QVariantList partValues = values;
+        partValues[1] = read.range(part).from;
+        partValues[2] = read.range(part).to;
+        return readPart(read.connection(part), statement, partValues, keep, statuses, std::move(tables[part]));
+    };
+    // The other parts on threads of their own while this one reads the first;
+    // each waited for before anything here ends, also when a part fails.
+    std::vector<std::future<Listing>> others;
+    for (size_t part = 1; part < read.parts(); ++part)
+        others.push_back(std::async(std::launch::async, readRange, part));
+    Listing listing;
+    std::exception_ptr failure;
+    try {
+        listing = readRange(0);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    for (std::future<Listing>& other : others) {
+        try {
+            Listing part = other.get();
+            listing.rows.take(std::move(part.rows));
+            listing.count += part.count;
+            listing.totalCents += part.totalCents;
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
     return listing;
 }
 
@@ -311,13 +439,14 @@ Listing load(const Filter& filter, RowTable storage)
         statement += kListSearch.arg(values.size());
     }
     statement += kListOrder;
-    return read(statement, values, [](const StatusLook&) { return true; }, std::move(storage));
+    return read(statement, values, [](const StatusLook&) { return true; }, partsSideBySide(), std::move(storage));
 }
 
 Listing dueWithinThreeDays(int direction, const QDate& today)
 {
     const QVariantList values{QString::number(direction), sortKey(today), sortKey(today.addDays(3))};
-    return read(kDueStatement, values, [](const StatusLook& status) { return status.reminded; });
+    // Three days of cheques: too few to gain from parts.
+    return read(kDueStatement, values, [](const StatusLook& status) { return status.reminded; }, 1);
 }
 
 double statusColour(const QString& statusName)

@@ -2,7 +2,10 @@
 
 #include "foundation/core/cache/module_ana.h"
 #include "foundation/core/formats/Conversions.h"
+#include "foundation/core/access/Connection.h"
+#include "foundation/core/access/Recordset.h"
 #include "register/core/ChequeList.h"
+#include "register/core/DueRanges.h"
 #include "tests/register/RegisterFixture.h"
 
 namespace {
@@ -29,6 +32,42 @@ protected:
         QStringList all;
         for (int row = 0; row < listing.rows.size(); ++row)
             all << listing.rows.tag(row);
+        return all;
+    }
+
+    // Cheques enough for a list read in parts: both directions, about twenty on
+    // each due day from 2020 on, some due dates no date at all, some with neither
+    // holder nor description, amounts in the shown form and not.
+    void addManyCheques(int count)
+    {
+        Connection connection;
+        connection.Open(QStringLiteral("DBQ=") + file(QStringLiteral("CEKLER.mdb")));
+        connection.Execute(QStringLiteral(
+            "with recursive n(i) as (select 1 union all select i + 1 from n where i < ?1) "
+            "insert into CEKLERIM (cek_yon, cek_vade, cek_tutar, cek_no, cek_durum, cek_sahibi, cek_banka, cek_sube, "
+            "cek_hesapno, cek_aciklama, cek_user_ad, cek_user_id) "
+            "select iif(i % 7 = 0, '1', '0'), "
+            "iif(i % 101 = 0, 'YOK', strftime('%d.%m.%Y', date('2020-01-01', '+' || (i * 37 % 1500) || ' days'))), "
+            "printf('%d,%02d', i % 5000, i % 100), i, 'PORTFÖYDE', iif(i % 13 = 0, '', 'SAHİP ' || (i % 50)), "
+            "'AKBANK', 'MERKEZ', '12345', iif(i % 3 = 0, 'AÇIKLAMA ' || i, ''), 'AHMET', '1' from n"),
+            {count});
+    }
+
+    // The ids of the cheques the main list selects, read by one statement.
+    QStringList idsReadWhole(const cheque_list::Filter& filter)
+    {
+        Connection connection;
+        connection.Open(QStringLiteral("DBQ=") + file(QStringLiteral("CEKLER.mdb")));
+        Recordset records;
+        records.Open(QStringLiteral("select cek_id from CEKLERIM where cek_yon = ? and cek_vade_sira between ? and ? "
+                                    "and (cek_aciklama <> '' or cek_sahibi <> '') and instr(cek_sahibi || '|' || "
+                                    "cek_aciklama, ?) > 0 order by cek_vade_sira desc, cek_id desc"),
+                     connection,
+                     {QString::number(filter.direction), filter.from.toString("yyyyMMdd"),
+                      filter.to.toString("yyyyMMdd"), filter.search});
+        QStringList all;
+        for (; !records.Eof(); records.MoveNext())
+            all << records.Text(QStringLiteral("cek_id"));
         return all;
     }
 
@@ -242,6 +281,68 @@ TEST_F(ChequeListTest, ThreeDayReminderWindowAroundToday)
     EXPECT_EQ(cheque_list::statusReminder("PORTFÖYDE"), 1.0);
     EXPECT_EQ(cheque_list::statusReminder("TAHSİL EDİLDİ"), 0.0);
     EXPECT_EQ(cheque_list::statusReminder("YOK"), 0.0);
+}
+
+TEST_F(ChequeListTest, ALongListReadInPartsIsTheListReadWhole)
+{
+    addManyCheques(30000);
+    struct Case {
+        int direction;
+        QDate from;
+        QDate to;
+        QString search;
+    };
+    const Case cases[] = {
+        {0, QDate(2000, 1, 1), QDate(2099, 12, 31), {}},
+        {1, QDate(2000, 1, 1), QDate(2099, 12, 31), {}},
+        {0, QDate(2021, 3, 15), QDate(2022, 11, 2), {}},
+        {0, QDate(2000, 1, 1), QDate(2099, 12, 31), QStringLiteral("SAHİP 1")},
+    };
+    for (const Case& c : cases) {
+        cheque_list::Filter filter = everything(c.direction);
+        filter.from = c.from;
+        filter.to = c.to;
+        filter.search = c.search;
+        const cheque_list::Listing listing = cheque_list::load(filter);
+        const QStringList expected = idsReadWhole(filter);
+        ASSERT_GT(expected.size(), 1000) << c.direction << c.search.toStdString();
+        EXPECT_EQ(ids(listing), expected) << c.direction << c.search.toStdString();
+        EXPECT_EQ(listing.count, expected.size());
+        qint64 total = 0;
+        for (const QString& amount : column(listing, cheque_list::Tutar))
+            total += conversions::centsFromText(amount).value_or(0);
+        EXPECT_EQ(listing.totalCents, total);
+    }
+}
+
+TEST_F(ChequeListTest, PartsMeetWithoutGapsAndHoldAboutAsManyCheques)
+{
+    Connection connection;
+    connection.Open(QStringLiteral("DBQ=") + file(QStringLiteral("CEKLER.mdb")));
+    const auto rangesNow = [&](int most) {
+        return due_ranges::split(connection.handle(), QStringLiteral("0"), QStringLiteral("20000101"),
+                                 QStringLiteral("20991231"), most);
+    };
+    addCheque({.due = "01.01.2024"});
+    EXPECT_EQ(rangesNow(4).size(), 1u);  // a short list is read whole
+
+    addManyCheques(30000);
+    EXPECT_EQ(rangesNow(1).size(), 1u);
+    const std::vector<due_ranges::Range> ranges = rangesNow(4);
+    ASSERT_EQ(ranges.size(), 4u);
+    EXPECT_EQ(ranges.front().to, "20991231");
+    EXPECT_EQ(ranges.back().from, "20000101");
+    Recordset count;
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        if (i + 1 < ranges.size())
+            EXPECT_EQ(ranges[i].from, ranges[i + 1].to + QChar(1));
+        count.Open(QStringLiteral("select count(*) as n from CEKLERIM where cek_yon = '0' and cek_vade_sira between ? and ?"),
+                   connection, {ranges[i].from, ranges[i].to});
+        const int cheques = count.Text(QStringLiteral("n")).toInt();
+        EXPECT_GT(cheques, 25000 / 4 / 2) << i;  // of about 25 500 listed
+        EXPECT_LT(cheques, 25000 / 4 * 3 / 2) << i;
+        count.Close();
+    }
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ int RowTable::append(const QStringList& cells, const QString& tag, quint32 color
 
 void RowTable::take(RowTable&& other)
 {
-    if (rows_.empty()) {
+    if (chunks_.empty()) {
         *this = std::move(other);
         return;
     }
@@ -160,9 +160,9 @@ void RowTable::take(RowTable&& other)
     for (Row& row : other.rows_)
         rows_.push_back(std::move(row));
     // Its chunks holding rows go after ours; their free rest is not used again.
-    // This table's chunks waiting for use stay last.
+    // The chunks waiting for use, ours and its, stay last.
     std::vector<Chunk> chunks;
-    chunks.reserve(chunks_.size() + other.chunksInUse_);
+    chunks.reserve(chunks_.size() + other.chunks_.size());
     for (size_t i = 0; i < chunksInUse_; ++i)
         chunks.push_back(std::move(chunks_[i]));
     for (size_t i = 0; i < other.chunksInUse_; ++i)
@@ -170,9 +170,25 @@ void RowTable::take(RowTable&& other)
     const size_t inUse = chunks.size();
     for (size_t i = chunksInUse_; i < chunks_.size(); ++i)
         chunks.push_back(std::move(chunks_[i]));
+    for (size_t i = other.chunksInUse_; i < other.chunks_.size(); ++i)
+        chunks.push_back(std::move(other.chunks_[i]));
     chunks_ = std::move(chunks);
     chunksInUse_ = inUse;
+    nextChunk_ = std::max(nextChunk_, other.nextChunk_);
     other = RowTable();
+}
+
+std::vector<RowTable> RowTable::splitKeptMemory(int count)
+{
+    clear();
+    std::vector<RowTable> tables(size_t(std::max(1, count)));
+    for (size_t i = 0; i < chunks_.size(); ++i)
+        tables[i % tables.size()].chunks_.push_back(std::move(chunks_[i]));
+    for (RowTable& table : tables)
+        table.nextChunk_ = nextChunk_;
+    tables.front().rows_ = std::move(rows_);
+    *this = RowTable();
+    return tables;
 }
 
 QString RowTable::tag(int row) const

@@ -57,8 +57,13 @@ public:
     // row's number.
     int append(std::span<const QByteArrayView> cells, QByteArrayView tag, quint32 color = kNoColor);
     int append(const QStringList& cells, const QString& tag, quint32 color = kNoColor);
-    // Appends every row of `other`, emptying it.
+    // Appends every row of `other`, emptying it; the memory `other` keeps for
+    // later rows becomes this table's too.
     void take(RowTable&& other);
+    // Deals the memory this empty table keeps among `count` new empty tables,
+    // to be filled side by side and taken back into one (take) afterwards; this
+    // table keeps nothing.
+    std::vector<RowTable> splitKeptMemory(int count);
 
     // How many cells the row holds; a cell beyond them reads empty.
     int cellCount(int row) const { return int(rows_[size_t(row)].block[0]); }
