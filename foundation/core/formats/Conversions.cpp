@@ -43,7 +43,8 @@ QString amountText(double value)
 std::optional<qint64> centsFromText(const QString& text)
 {
     // Thousands groups are optional, but when present they must be whole groups.
-    static const QRegularExpression form(
+    // One pattern per thread: the cheque list reads amounts on several at once.
+    static thread_local const QRegularExpression form(
         QStringLiteral(R"(^\s*(-)?\s*(\d{1,3}(?:\.\d{3})+|\d+)(?:,(\d*))?\s*$)"));
     const auto m = form.match(text);
     if (!m.hasMatch())
