@@ -286,6 +286,17 @@ TEST_F(ChequeListTest, ThreeDayReminderWindowAroundToday)
 TEST_F(ChequeListTest, ALongListReadInPartsIsTheListReadWhole)
 {
     addManyCheques(30000);
+    const auto expectAsReadWhole = [this](const cheque_list::Filter& filter) {
+        const cheque_list::Listing listing = cheque_list::load(filter);
+        const QStringList expected = idsReadWhole(filter);
+        ASSERT_GT(expected.size(), 1000) << filter.direction << filter.search.toStdString();
+        EXPECT_EQ(ids(listing), expected) << filter.direction << filter.search.toStdString();
+        EXPECT_EQ(listing.count, expected.size());
+        qint64 total = 0;
+        for (const QString& amount : column(listing, cheque_list::Tutar))
+            total += conversions::centsFromText(amount).value_or(0);
+        EXPECT_EQ(listing.totalCents, total);
+    };
     struct Case {
         int direction;
         QDate from;
@@ -303,16 +314,14 @@ TEST_F(ChequeListTest, ALongListReadInPartsIsTheListReadWhole)
         filter.from = c.from;
         filter.to = c.to;
         filter.search = c.search;
-        const cheque_list::Listing listing = cheque_list::load(filter);
-        const QStringList expected = idsReadWhole(filter);
-        ASSERT_GT(expected.size(), 1000) << c.direction << c.search.toStdString();
-        EXPECT_EQ(ids(listing), expected) << c.direction << c.search.toStdString();
-        EXPECT_EQ(listing.count, expected.size());
-        qint64 total = 0;
-        for (const QString& amount : column(listing, cheque_list::Tutar))
-            total += conversions::centsFromText(amount).value_or(0);
-        EXPECT_EQ(listing.totalCents, total);
+        expectAsReadWhole(filter);
     }
+    // A file an administrator switched to WAL mode is read on one connection.
+    Connection connection;
+    connection.Open(QStringLiteral("DBQ=") + file(QStringLiteral("CEKLER.mdb")));
+    connection.Execute(QStringLiteral("pragma journal_mode = wal"));
+    connection.Close();
+    expectAsReadWhole(everything());
 }
 
 TEST_F(ChequeListTest, PartsMeetWithoutGapsAndHoldAboutAsManyCheques)
