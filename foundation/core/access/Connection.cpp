@@ -94,8 +94,9 @@ void Connection::Open(const QString& connectionString)
 
     // The password part of the string is accepted and not needed: the files carry none.
     sqlite3* db = nullptr;
-    // A connection serves the one thread that opened it, so SQLite need not lock
-    // around every call (a long list reads over a million cells).
+    // A connection serves one thread at a time (a long list's parts are read on
+    // connections of their own), so SQLite need not lock around every call (a
+    // long list reads over a million cells).
     const int rc =
         sqlite3_open_v2(fileName_.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
