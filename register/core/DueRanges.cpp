@@ -37,24 +37,26 @@ struct Statement {
 // record as high as reading a hundred records. A key found a day off only
 // moves where two parts meet.
 std::vector<QByteArray> sampledKeys(sqlite3* db, const QString& direction, const QString& from, const QString& to,
-                                    qint64& idSpan)
+                                    double& idSpan)
 {
     std::vector<QByteArray> keys;
     Statement ends(db, "select (select min(cek_id) from CEKLERIM), (select max(cek_id) from CEKLERIM)");
     if (!ends.handle || sqlite3_step(ends.handle) != SQLITE_ROW || sqlite3_column_type(ends.handle, 0) != SQLITE_INTEGER)
         return keys;
+    // Worked out in floating point: ids may lie anywhere in their 64 bits.
     const qint64 first = sqlite3_column_int64(ends.handle, 0);
-    idSpan = sqlite3_column_int64(ends.handle, 1) - first + 1;
+    const qint64 last = sqlite3_column_int64(ends.handle, 1);
+    idSpan = double(last) - double(first) + 1;
     if (idSpan < kFewestToSplit)
         return keys;
     Statement record(db, "select cek_yon, cek_vade from CEKLERIM where cek_id = ?1");
     if (!record.handle)
         return keys;
     const QByteArray wantedDirection = direction.toUtf8();
-    const qint64 samples = std::min<qint64>(kSamples, idSpan);
-    for (qint64 i = 0; i < samples; ++i) {
+    for (int i = 0; i < kSamples; ++i) {
+        const double id = double(first) + idSpan * i / kSamples;
         sqlite3_reset(record.handle);
-        sqlite3_bind_int64(record.handle, 1, first + i * idSpan / samples);
+        sqlite3_bind_int64(record.handle, 1, id >= double(last) ? last : qint64(id));
         if (sqlite3_step(record.handle) != SQLITE_ROW)
             continue;
         const auto* recordDirection = reinterpret_cast<const char*>(sqlite3_column_text(record.handle, 0));
@@ -79,10 +81,9 @@ std::vector<Range> split(sqlite3* db, const QString& direction, const QString& f
     const std::vector<Range> whole{{from, to}};
     if (most < 2)
         return whole;
-    qint64 idSpan = 0;
+    double idSpan = 0;
     const std::vector<QByteArray> keys = sampledKeys(db, direction, from, to, idSpan);
-    const qint64 sampled = std::min<qint64>(kSamples, idSpan);
-    if (keys.empty() || qint64(keys.size()) * idSpan / sampled < kFewestToSplit)
+    if (keys.empty() || double(keys.size()) / kSamples * idSpan < kFewestToSplit)
         return whole;
     const int parts = std::min<int>(most, int(keys.size()) / kSamplesPerPart);
     // Each part ends at a sampled key and the next begins just after it: the keys
