@@ -11,8 +11,9 @@
 #include <QPainterPath>
 #include <QRandomGenerator>
 #include <cstdio>
-#include <cstdlib>
-#include <jpeglib.h>
+#include <optional>
+
+#include "foundation/core/pictures/Jpeg.h"
 
 namespace {
 
@@ -479,29 +480,9 @@ QImage programIcon()
 
 bool writeJpeg(const QImage& picture, const QString& path)
 {
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-    FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
-    if (!file)
-        return false;
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);  // a failure here ends this one-off tool
-    jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, file);
-    info.image_width = JDIMENSION(rgb.width());
-    info.image_height = JDIMENSION(rgb.height());
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        auto* row = const_cast<JSAMPLE*>(rgb.constScanLine(int(info.next_scanline)));
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    return std::fclose(file) == 0;
+    const std::optional<QByteArray> bytes = jpeg::encode(picture, 90);
+    QFile file(path);
+    return bytes && file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size();
 }
 
 }  // namespace
