@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/core/access/Connection.h"
+#include "foundation/core/access/Recordset.h"
 #include "foundation/core/access/SqliteError.h"
 #include "foundation/core/cache/module_ana.h"
 #include "foundation/core/datalayer/database.h"
@@ -273,9 +274,9 @@ public:
     {
         connections_.push_back(std::make_unique<Connection>());
         openReader(*connections_.front());
-        sqlite3* db = connections_.front()->handle();
-        ranges_ = journalIsWal(db) ? std::vector<due_ranges::Range>{{from, to}}
-                                   : due_ranges::split(db, direction, from, to, mostParts);
+        Connection& first = *connections_.front();
+        ranges_ = journalIsWal(first) ? std::vector<due_ranges::Range>{{from, to}}
+                                      : due_ranges::split(first, direction, from, to, mostParts);
         // Opened before any lock is held: opening reads the file and may wait.
         while (connections_.size() < ranges_.size()) {
             connections_.push_back(std::make_unique<Connection>());
@@ -304,15 +305,11 @@ public:
     const due_ranges::Range& range(size_t part) const { return ranges_[part]; }
 
 private:
-    static bool journalIsWal(sqlite3* db)
+    static bool journalIsWal(Connection& connection)
     {
-        sqlite3_stmt* statement = nullptr;
-        bool wal = false;
-        if (sqlite3_prepare_v2(db, "pragma journal_mode", -1, &statement, nullptr) == SQLITE_OK
-            && sqlite3_step(statement) == SQLITE_ROW)
-            wal = qstricmp(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal") == 0;
-        sqlite3_finalize(statement);
-        return wal;
+        Recordset mode;
+        mode.Open(QStringLiteral("pragma journal_mode"), connection);
+        return mode.Text(QStringLiteral("journal_mode")).compare(u"wal", Qt::CaseInsensitive) == 0;
     }
 
     std::vector<std::unique_ptr<Connection>> connections_;

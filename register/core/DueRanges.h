@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-struct sqlite3;
+class Connection;
 
 // A long list is read a part at a time on several connections side by side:
 // SQLite reads one statement on one core only. The parts are due-date ranges
@@ -19,6 +19,7 @@ struct Range {
 // Up to `most` ranges, latest first, together exactly [from, to], each holding
 // about as many cheques of `direction` as the others by a sample of the file's
 // records; one range, the whole, for a list too short to gain from parts.
-std::vector<Range> split(sqlite3* db, const QString& direction, const QString& from, const QString& to, int most);
+std::vector<Range> split(Connection& connection, const QString& direction, const QString& from, const QString& to,
+                         int most);
 
 }  // namespace due_ranges

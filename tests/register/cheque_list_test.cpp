@@ -329,7 +329,7 @@ TEST_F(ChequeListTest, PartsMeetWithoutGapsAndHoldAboutAsManyCheques)
     Connection connection;
     connection.Open(QStringLiteral("DBQ=") + file(QStringLiteral("CEKLER.mdb")));
     const auto rangesNow = [&](int most) {
-        return due_ranges::split(connection.handle(), QStringLiteral("0"), QStringLiteral("20000101"),
+        return due_ranges::split(connection, QStringLiteral("0"), QStringLiteral("20000101"),
                                  QStringLiteral("20991231"), most);
     };
     addCheque({.due = "01.01.2024"});
