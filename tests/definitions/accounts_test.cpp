@@ -6,7 +6,6 @@
 
 #include "definitions/core/Banks.h"
 #include "definitions/core/Firms.h"
-#include "foundation/core/cache/BranchLearning.h"
 #include "foundation/ui/BranchCompletion.h"
 #include "tests/common/RecordGone.h"
 #include "tests/definitions/FirmWindowsFixture.h"
@@ -369,25 +368,6 @@ TEST_F(BranchBoxTest, TextSetByAWindowIsCompletedButAChosenEntryIsNot)
     QTest::keyClick(edit(), Qt::Key_End);
     typeInto(edit(), " ");
     EXPECT_EQ(state(), (State{"KADIKÖY MERKEZ", "MERKEZ", 8}));
-}
-
-TEST_F(BranchBoxTest, BranchIsLearntOnlyWhenTheCacheLacksIt)
-{
-    setBranches({"MERKEZ", "ÇARŞI"});
-    struct Case {
-        QString box;
-        bool added;
-        QString storedAs;
-    };
-    const QList<Case> cases = {{"kadıköy", true, "KADIKÖY"},  {"KADIKÖY", false, "KADIKÖY"},
-                               {"merkez", false, "MERKEZ"},   {"çarşı'", false, "ÇARŞI"},
-                               {"", true, ""},                {"", false, ""}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(module_ana::learnBranch(c.box), c.added) << c.box.toStdString();
-        EXPECT_EQ(branchRows(c.storedAs), 1) << c.box.toStdString();
-        EXPECT_TRUE(module_ana::SUBE_ADLARI.mid(0, module_ana::SUBE_SAYISI).contains(c.storedAs))
-            << "the cache is reloaded";
-    }
 }
 
 }  // namespace

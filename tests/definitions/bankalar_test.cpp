@@ -9,7 +9,6 @@
 #include "definitions/core/Banks.h"
 #include "definitions/tanimsecfrm.h"
 #include "foundation/core/access/Connection.h"
-#include "foundation/core/access/DataError.h"
 #include "foundation/core/access/Recordset.h"
 #include "foundation/core/files/ConnectionStrings.h"
 #include "foundation/listview/ListView.h"
@@ -122,17 +121,6 @@ TEST_F(BankWindowTest, ListsEveryBankInNameOrderWithItsTag)
     EXPECT_EQ(form<bankalar>().windowTitle(), "TANIMLI BANKALAR");
 }
 
-TEST_F(BankWindowTest, TagSplitsIntoIdAndStatus)
-{
-    const banks::TagPieces pieces = banks::splitTag(banks::rowTag({"12", "0", "KUZEY"}));
-    EXPECT_EQ(banks::rowTag({"12", "0", "KUZEY"}), "12/##/0/##/");
-    EXPECT_EQ(pieces.id, "12");
-    EXPECT_EQ(pieces.durum, "0");
-    EXPECT_FALSE(banks::isDeletable(banks::splitTag("3/##/1/##/")));
-    for (const QString tag : {"4/##/0/##/", "5/##/2/##/", "6/##//##/", "7"})
-        EXPECT_TRUE(banks::isDeletable(banks::splitTag(tag))) << tag.toStdString();
-}
-
 TEST_F(BankWindowTest, RefusesNamesThatWouldStoreNothing)
 {
     window();
@@ -195,14 +183,6 @@ TEST_F(BankWindowTest, AddsANameThatIsListedAlready)
     click("Button2");
     EXPECT_EQ(stored("AKBANK").size(), 2);
     EXPECT_EQ(listed().count("AKBANK"), 2);
-}
-
-TEST_F(BankWindowTest, AnAddWhoseLogoCannotBeStoredLeavesNoRow)
-{
-    const qsizetype before = banks::load().size();
-    EXPECT_THROW(banks::add("YARIM", QImage()), DataError);
-    EXPECT_EQ(banks::load().size(), before);
-    EXPECT_TRUE(stored("YARIM").isEmpty());
 }
 
 TEST_F(BankWindowTest, DeletesOnlyUserBanksAndOnlyOnYes)

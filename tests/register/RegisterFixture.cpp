@@ -7,9 +7,6 @@
 #include "definitions/bankalar.h"
 #include "definitions/firma_list.h"
 #include "definitions/tanimsecfrm.h"
-#include "foundation/core/access/Connection.h"
-#include "foundation/core/access/Recordset.h"
-#include "foundation/core/formats/Conversions.h"
 #include "foundation/listview/ListView.h"
 #include "foundation/ui/Forms.h"
 #include "register/Guvenlik_Frm.h"
@@ -42,25 +39,6 @@ void RegisterFixture::unloadAll()
     unloadForm<cek_ana>();
     unloadForm<Guvenlik_Frm>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QString RegisterFixture::addCheque(const Cheque& cheque)
-{
-    Connection connection;
-    connection.Open(QStringLiteral("DBQ=") + file(QStringLiteral("CEKLER.mdb")));
-    connection.Execute(QStringLiteral("insert into CEKLERIM (cek_yon, cek_vade, cek_tutar, cek_no, cek_durum, cek_sahibi, "
-                                      "cek_banka, cek_sube, cek_hesapno, cek_aciklama, cek_user_ad, cek_user_id) "
-                                      "values (?, ?, ?, ?, ?, ?, ?, 'MERKEZ', '12345', ?, 'AHMET', '1')"),
-                       {QString::number(cheque.direction), cheque.due, cheque.amount, cheque.number, cheque.status,
-                        cheque.holder, cheque.bank, cheque.description});
-    Recordset last;
-    last.Open(QStringLiteral("select max(cek_id) as son from CEKLERIM"), connection);
-    return last.Text(QStringLiteral("son"));
-}
-
-QString RegisterFixture::dayText(int daysFromToday)
-{
-    return conversions::dateText(QDate::currentDate().addDays(daysFromToday));
 }
 
 cek_ana& RegisterFixture::activeMainWindow()

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "tests/common/MessageBoxFixture.h"
+#include "tests/register/core/ChequeRows.h"
 
 class cek_ana;
 
@@ -23,19 +24,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    struct Cheque {
-        int direction = 0;
-        QString due;
-        QString amount = QStringLiteral("100,00");
-        QString status = QStringLiteral("PORTFÖYDE");
-        QString bank = QStringLiteral("AKBANK");
-        QString holder = QStringLiteral("ALİ VELİ");
-        QString description;
-        QString number = QStringLiteral("1001");
-    };
+    using Cheque = cheque_rows::Cheque;
     // Inserts the cheque into CEKLER.mdb and returns its cek_id.
-    QString addCheque(const Cheque& cheque);
-    static QString dayText(int daysFromToday);
+    QString addCheque(const Cheque& cheque) const { return cheque_rows::add(file(QStringLiteral("CEKLER.mdb")), cheque); }
+    static QString dayText(int daysFromToday) { return cheque_rows::dayText(daysFromToday); }
 
     // The main window as the login leaves it: created, shown and activated once.
     static cek_ana& activeMainWindow();

@@ -381,6 +381,17 @@ TEST_F(MainWindowTest, RowsShowTheirCellsTagAndStatusColour)
     EXPECT_EQ(window.Label8->text(), "4.350,75 TL");
 }
 
+// Due dates stored in another shape than "dd.MM.yyyy" (written by hand, by an
+// earlier version, or by another tool) are listed under the date they state.
+TEST_F(MainWindowTest, AnOddlyWrittenDueDateIsListedUnderTheDateItStates)
+{
+    addCheque({.due = " 1.2.2024"});
+    addCheque({.due = "\t3.2.2024"});
+    addCheque({.due = "5/2/2024"});
+    // The main window lists from 01.01.2000 to today.
+    EXPECT_EQ(listedDates(activeMainWindow()), (QStringList{"5/2/2024", "\t3.2.2024", " 1.2.2024"}));
+}
+
 TEST_F(MainWindowTest, TheDefinitionsWindowsRebuildTheListThroughTheHook)
 {
     addCheque({.due = "01.02.2022", .status = "KARŞILIKSIZ"});

@@ -1,7 +1,6 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "register/core/FirmSearch.h"
 #include "tests/register/ChequeWindowsFixture.h"
 
 namespace {
@@ -52,23 +51,6 @@ protected:
     }
     static int rowOf(ListView* list, const QString& text) { return int(texts(list).indexOf(text)) + 1; }
 };
-
-TEST(FirmSearchTest, SearchTextIsFoundInTheNameInTurkishUpperCase)
-{
-    struct Case {
-        QString search;
-        QString name;
-        bool matches;
-    };
-    const Case cases[] = {
-        {"ist", "İSTANBUL GIDA", true}, {"ist", "ÇİFTÇİ İSTİF", true}, {"ist", "ANKARA ISI", false},
-        {"ısı", "ANKARA ISI", true},     {"gıda", "istanbul gıda", true}, {"", "ADA", true},
-        {"", "", false},                 {"a", "", false},               {"ADAX", "ADA", false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(firm_search::matches(c.search, c.name), c.matches)
-            << c.search.toStdString() << " in " << c.name.toStdString();
-}
 
 TEST_F(PickerTest, ListsTheMatchingFirmsAndTheAccountsOfTheChosenOne)
 {

@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "foundation/core/access/DataError.h"
+#include "foundation/core/cache/BranchLearning.h"
 #include "foundation/core/cache/module_ana.h"
 #include "foundation/core/security/ProcessIsle.h"
 #include "tests/common/ProgramFolderFixture.h"
@@ -63,6 +64,24 @@ TEST_F(CacheTest, AfterTheOnlyBranchIsGoneNothingCompletes)
     setBranches({});
     EXPECT_EQ(SUBE_SAYISI, 0);
     EXPECT_EQ(complete("m"), "");
+}
+
+TEST_F(CacheTest, BranchIsLearntOnlyWhenTheCacheLacksIt)
+{
+    setBranches({"MERKEZ", "ÇARŞI"});
+    struct Case {
+        QString box;
+        bool added;
+        QString storedAs;
+    };
+    const QList<Case> cases = {{"kadıköy", true, "KADIKÖY"},  {"KADIKÖY", false, "KADIKÖY"},
+                               {"merkez", false, "MERKEZ"},   {"çarşı'", false, "ÇARŞI"},
+                               {"", true, ""},                {"", false, ""}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(learnBranch(c.box), c.added) << c.box.toStdString();
+        EXPECT_EQ(branchRows(c.storedAs), 1) << c.box.toStdString();
+        EXPECT_TRUE(SUBE_ADLARI.mid(0, SUBE_SAYISI).contains(c.storedAs)) << "the cache is reloaded";
+    }
 }
 
 TEST_F(CacheTest, UsersKeepTheirStoredPasswordsAndStatusesLoadInNameOrder)

@@ -6,18 +6,12 @@
 #include "foundation/core/access/Recordset.h"
 #include "register/core/ChequeList.h"
 #include "register/core/DueRanges.h"
-#include "tests/register/RegisterFixture.h"
+#include "tests/register/core/ChequeFileFixture.h"
 
 namespace {
 
-class ChequeListTest : public RegisterFixture {
+class ChequeListTest : public ChequeFileFixture {
 protected:
-    void SetUp() override
-    {
-        RegisterFixture::SetUp();
-        module_ana::DURUMLARI_YUKLE();
-    }
-
     cheque_list::Filter everything(int direction = 0) const
     {
         cheque_list::Filter filter;
