@@ -1,7 +1,9 @@
 // What users wait for in the data core: a branch completion per keystroke with
-// 50 000 cached branches, loading that cache, and one insert through the data layer.
+// 50 000 cached branches, loading that cache, one insert through the data layer,
+// and the amounts of a million cheques read as a list reads them.
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 #include "benchmarks/BenchRows.h"
 #include "foundation/core/access/Connection.h"
@@ -9,6 +11,7 @@
 #include "foundation/core/datalayer/database.h"
 #include "foundation/core/files/DeliveredDatabases.h"
 #include "foundation/core/files/ProgramFolder.h"
+#include "foundation/core/formats/Conversions.h"
 
 namespace {
 
@@ -65,5 +68,33 @@ void InsertOneRow(benchmark::State& state)
     }
 }
 BENCHMARK(InsertOneRow)->Unit(benchmark::kMillisecond);
+
+// A million stored amounts (as SQLite gives them, UTF-8 bytes) each read once
+// for the list's cell and total: all in the shown form as the cheque window
+// stores them (range 0), or all in another form that the list writes out anew (1).
+void ListedAmounts(benchmark::State& state)
+{
+    constexpr int kAmounts = 1000000;
+    const bool shownForm = state.range(0) == 0;
+    std::vector<QByteArray> stored;
+    stored.reserve(kAmounts);
+    for (qint64 i = 0; i < kAmounts; ++i) {
+        const qint64 cents = i * 7919 % 1000000000;
+        stored.push_back(shownForm ? conversions::amountText(cents).toUtf8()
+                                   : QByteArray::number(cents / 100) + ',' + QByteArray::number(cents % 100));
+    }
+    QByteArray spare;
+    for (auto _ : state) {
+        qint64 total = 0;
+        for (const QByteArray& text : stored) {
+            const conversions::ListedAmount listed = conversions::listedAmount(text, spare);
+            total += listed.cents.value_or(0);
+            benchmark::DoNotOptimize(listed.cell.data());
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * kAmounts);
+}
+BENCHMARK(ListedAmounts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

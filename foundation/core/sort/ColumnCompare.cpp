@@ -15,37 +15,10 @@
 
 namespace {
 
-// The stored amount form "#,##0.00" read directly; anything else through the
-// general reader.
+// A cell read as every stored amount and due date is read.
 std::optional<qint64> centsOf(const QString& text)
 {
-    const qsizetype size = text.size();
-    const bool negative = size > 0 && text[0] == u'-';
-    qsizetype i = negative ? 1 : 0;
-    qint64 whole = 0;
-    int groupDigits = 0;
-    bool firstGroup = true;
-    for (; i < size && text[i] != u','; ++i) {
-        const QChar c = text[i];
-        if (c == u'.') {
-            if (groupDigits == 0 || groupDigits > 3 || (!firstGroup && groupDigits != 3))
-                return conversions::centsFromText(text);
-            firstGroup = false;
-            groupDigits = 0;
-        } else if (c >= u'0' && c <= u'9' && whole < 100000000000000LL) {
-            whole = whole * 10 + (c.unicode() - u'0');
-            ++groupDigits;
-        } else {
-            return conversions::centsFromText(text);
-        }
-    }
-    const auto asciiDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    const bool wellFormed = groupDigits > 0 && (firstGroup || groupDigits == 3) && i + 3 == size
-                            && asciiDigit(text[i + 1]) && asciiDigit(text[i + 2]);
-    if (!wellFormed)
-        return conversions::centsFromText(text);
-    const qint64 cents = whole * 100 + (text[i + 1].unicode() - u'0') * 10 + (text[i + 2].unicode() - u'0');
-    return negative ? -cents : cents;
+    return conversions::centsFromText(text);
 }
 
 // Saturates instead of overflowing: a difference beyond the 32-bit range still
@@ -76,31 +49,8 @@ int compareDates(const std::optional<qint64>& day0, const std::optional<qint64>&
     return clampToInt(double(*day0 - *day1));
 }
 
-int digitsAt(const QString& text, int from, int count)
-{
-    int value = 0;
-    for (int i = from; i < from + count; ++i) {
-        const QChar c = text[i];
-        if (c < u'0' || c > u'9')
-            return -1;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    return value;
-}
-
 std::optional<qint64> dayOf(const QString& text)
 {
-    // The stored form "dd.MM.yyyy" read directly (a list holds thousands of them);
-    // anything else through the general reader.
-    if (text.size() == 10 && text[2] == u'.' && text[5] == u'.') {
-        const int day = digitsAt(text, 0, 2);
-        const int month = digitsAt(text, 3, 2);
-        const int year = digitsAt(text, 6, 4);
-        if (day >= 0 && month >= 0 && year >= 0) {
-            const QDate date(year, month, day);
-            return date.isValid() ? std::optional<qint64>(date.toJulianDay()) : std::nullopt;
-        }
-    }
     const QDate date = conversions::dateFromText(text);
     return date.isValid() ? std::optional<qint64>(date.toJulianDay()) : std::nullopt;
 }

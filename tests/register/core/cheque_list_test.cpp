@@ -6,6 +6,7 @@
 #include "foundation/core/access/Recordset.h"
 #include "register/core/ChequeList.h"
 #include "register/core/DueRanges.h"
+#include "tests/foundation/core/StoredAmounts.h"
 #include "tests/register/core/ChequeFileFixture.h"
 
 namespace {
@@ -223,6 +224,28 @@ TEST_F(ChequeListTest, AmountsShowFormattedAndTotalInHundredths)
     EXPECT_EQ(cheque_list::load(cheque_list::Filter{.direction = 1, .from = QDate(2000, 1, 1), .to = QDate(2099, 1, 1)})
                   .totalText(),
               "0,00 TL");
+}
+
+// Whatever form an amount was stored in, the list's total, its cell, the ticked
+// total of that cell and the amount column's sort all read it as one amount.
+TEST_F(ChequeListTest, TotalCellTickedTotalAndSortReadEveryStoredAmountAlike)
+{
+    const QDate first(2024, 1, 1);
+    const std::vector<stored_amounts::Case>& cases = stored_amounts::cases();
+    for (size_t i = 0; i < cases.size(); ++i)
+        addCheque({.due = conversions::dateText(first.addDays(qint64(i))), .amount = cases[i].stored});
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const stored_amounts::Case& c = cases[i];
+        cheque_list::Filter day = everything();
+        day.from = day.to = first.addDays(qint64(i));
+        const cheque_list::Listing listing = cheque_list::load(day);
+        ASSERT_EQ(listing.rows.size(), 1) << c.stored.toStdString();
+        const QString cell = listing.rows.text(0, cheque_list::Tutar);
+        EXPECT_EQ(cell, c.shown) << c.stored.toStdString();
+        EXPECT_EQ(listing.totalCents, c.cents.value_or(0)) << c.stored.toStdString();
+        EXPECT_EQ(cheque_list::tickedTotal({cell}).cents, c.cents.value_or(0)) << c.stored.toStdString();
+        stored_amounts::expectSortReads(cell, c.cents);
+    }
 }
 
 TEST_F(ChequeListTest, TickedTotals)
