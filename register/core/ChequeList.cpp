@@ -191,43 +191,6 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-// The amount of an amount text already in the shown form "#,##0.00" (as the
-// cheque window stores it), which is then shown as it is; nothing for any other
-// text, which goes through the general reader.
-std::optional<qint64> centsOfShownForm(QByteArrayView text)
-{
-    const qsizetype size = text.size();
-    const bool negative = size > 0 && text[0] == '-';
-    const qsizetype wholeStart = negative ? 1 : 0;
-    const qsizetype comma = size - 3;
-    if (comma <= wholeStart || text[comma] != ',')
-        return std::nullopt;
-    const auto digit = [&](qsizetype at) { return text[at] >= '0' && text[at] <= '9'; };
-    if (!digit(comma + 1) || !digit(comma + 2))
-        return std::nullopt;
-    // Groups of three from the comma back, a leading zero only in "0".
-    const qsizetype wholeLength = comma - wholeStart;
-    if (wholeLength > 1 && text[wholeStart] == '0')
-        return std::nullopt;
-    qint64 whole = 0;
-    int digits = 0;
-    for (qsizetype at = wholeStart; at < comma; ++at) {
-        const bool groupMark = (comma - at) % 4 == 0;
-        if (groupMark ? text[at] != '.' : !digit(at))
-            return std::nullopt;
-        if (!groupMark) {
-            whole = whole * 10 + (text[at] - '0');
-            ++digits;
-        }
-    }
-    if (digits == 0 || digits > 16 || text[wholeStart] == '.')
-        return std::nullopt;
-    const qint64 cents = whole * 100 + (text[comma + 1] - '0') * 10 + (text[comma + 2] - '0');
-    if (negative && cents == 0)
-        return std::nullopt;  // "-0,00" shows as 0,00
-    return negative ? -cents : cents;
-}
-
 // A connection to the cheque file as the lists read it.
 void openReader(Connection& connection)
 {
@@ -339,16 +302,10 @@ Listing readPart(Connection& connection, const QString& statement, const QVarian
             if (column != Durum)
                 cells[size_t(column)] = records.utf8(1 + column);
         }
-        std::optional<qint64> cents = centsOfShownForm(cells[Tutar]);
-        if (!cents) {
-            cents = conversions::centsFromText(QString::fromUtf8(cells[Tutar]));
-            if (cents) {
-                reformatted = conversions::amountText(*cents).toUtf8();
-                cells[Tutar] = reformatted;
-            }
-        }
-        if (cents)
-            listing.totalCents += *cents;
+        const conversions::ListedAmount amount = conversions::listedAmount(cells[Tutar], reformatted);
+        cells[Tutar] = amount.cell;
+        if (amount.cents)
+            listing.totalCents += *amount.cents;
         listing.rows.append(cells, records.idText(id), status.colour);
         ++listing.count;
     }
