@@ -87,7 +87,10 @@ void Guvenlik_Frm::Button1_Click()
         return;
     if (Giris_Kontrol(typed) == 1) {
         unloadForm<Guvenlik_Frm>();
-        form<cek_ana>().show();
+        cek_ana& main = form<cek_ana>();
+        // The register shows even when the reminder meets a data error.
+        guarded([&main] { main.askAboutDueCheques(); });
+        main.show();
         return;
     }
     message_box::show(QStringLiteral("BAŞARISIZ GİRİŞ"), message_box::Icon::Critical);

@@ -10,7 +10,8 @@ class QPushButton;
 
 // "GÜVENLİ GİRİŞ": the window Doravist starts at. Loading it writes the firm's
 // name into the main window, which creates the main window (hidden) with all it
-// does at creation; a right password then shows the main window.
+// does at creation; a right password then asks about the cheques due within
+// three days and shows the main window.
 class Guvenlik_Frm : public QWidget {
     Q_OBJECT
 public:

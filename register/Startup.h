@@ -1,8 +1,9 @@
 #pragma once
 
 // Doravist's start: the program takes up Turkish (its locale and Qt's own texts),
-// then the login window loads (and with it the hidden main window, its three-day
-// question and, on Yes, the due-cheque window), then shows.
+// then the login window loads (and with it the hidden main window, which counts
+// the cheques due within three days), then shows. The question about those
+// cheques waits for the right password.
 namespace startup {
 
 // False when the start could not go on, for example without parola.mdb or

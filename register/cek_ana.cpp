@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <utility>
 
 #include "definitions/Guarded.h"
 #include "definitions/bankalar.h"
@@ -322,7 +323,7 @@ void cek_ana::create()
     YUKLEME_IZNI = true;
     CEKLERI_YUKLE();
     YUKLEME_IZNI = false;
-    runThreeDayCheck();
+    countDueCheques();
 
     QFont drawing = Picture4->font();
     drawing.setBold(true);
@@ -332,10 +333,17 @@ void cek_ana::create()
     Picture4->setStyleSheet(QStringLiteral("color: #C0C0C0"));
 }
 
-void cek_ana::runThreeDayCheck()
+void cek_ana::countDueCheques()
 {
-    const int received = form<bugunku_cekler>().UC_GUNLUK_CEK_KONTROL(0, false);
-    const int issued = form<bugunku_cekler>().UC_GUNLUK_CEK_KONTROL(1, false);
+    // The due-cheque window is filled here, hidden; nothing of it shows before the password.
+    dueReceived_ = form<bugunku_cekler>().UC_GUNLUK_CEK_KONTROL(0, false);
+    dueIssued_ = form<bugunku_cekler>().UC_GUNLUK_CEK_KONTROL(1, false);
+}
+
+void cek_ana::askAboutDueCheques()
+{
+    const int received = std::exchange(dueReceived_, 0);
+    const int issued = std::exchange(dueIssued_, 0);
     if (issued <= 0 && received <= 0)
         return;
     const QString question = QStringLiteral("ÖNÜMÜZDEKİ 3 GÜN İÇİN BEKLEYEN ÇEKLER VAR.BU ÇEKLER ŞİMDİ GÖSTERİLSİN Mİ?") +

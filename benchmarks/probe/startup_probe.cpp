@@ -1,8 +1,15 @@
 // Doravist itself, as a probe of its start: register/main.cpp is built into this
 // program unchanged, and this watcher starts with the application. When the login
-// window is first painted it writes "login" to standard output; it then logs in
-// with the delivered password, and when the main window's list has been painted
-// it does what DORAVIST_PROBE_THEN asks and ends the process at once:
+// window is first painted it writes "login" to standard output; it then types
+// each password DORAVIST_PROBE_PASSWORDS lists (separated by commas; the delivered
+// one by default) into the password box with the keys and clicks "&Giriş Yap",
+// writing "password <typed>" before each, until the login window is gone. Each
+// message box is answered No (Yes with DORAVIST_PROBE_ANSWER=yes) and written as
+// "message <text>" (line breaks as \r and \n), each showing of the due-cheque
+// window as "due <its count>", and both followed by " | shown " and the object
+// names of the windows on screen then; the due-cheque window is then closed with
+// its "KAPAT". When the main window's list has been painted the watcher
+// does what DORAVIST_PROBE_THEN asks and ends the process at once:
 // - "memory" (or nothing): writes "resident <kB> peak <kB>";
 // - "reload": chooses "ALDIĞIMIZ ÇEKLER" again from the direction box's list with
 //   the mouse, as a person does, and writes "reload <ns> faults <n>": the time
@@ -18,7 +25,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -39,6 +48,24 @@ QByteArray statusField(const QByteArray& status, const char* name)
             return line.mid(qstrlen(name)).trimmed().split(' ').first();
     }
     return "0";
+}
+
+void tell(const QString& line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// " | shown " and the object names of the windows on screen, in name order.
+QString windowsOnScreen()
+{
+    QStringList names;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            names << window->objectName();
+    }
+    names.sort();
+    return QStringLiteral(" | shown ") + names.join(u',');
 }
 
 void tellAndEnd(const QByteArray& line)
@@ -97,11 +124,13 @@ public:
             loginSeen_ = true;
             // After this paint: the window is on screen.
             QTimer::singleShot(0, widget, [widget] {
-                std::printf("login\n");
-                std::fflush(stdout);
-                widget->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("947"));
-                widget->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+                tell(QStringLiteral("login"));
+                logIn(widget);
             });
+        } else if (widget->objectName() == QLatin1String("bugunku_cekler") && !dueWindows_.contains(widget)) {
+            // Once for each showing: it is closed at the next turn of the event loop.
+            dueWindows_ << widget;
+            QTimer::singleShot(0, widget, [this, widget] { dueWindowShown(widget); });
         } else if (loginSeen_ && isMainList(widget)) {
             if (!listSeen_) {
                 listSeen_ = true;
@@ -115,6 +144,28 @@ public:
     }
 
 private:
+    static void logIn(QWidget* login)
+    {
+        QPointer<QWidget> window = login;
+        const QString listed = qEnvironmentVariable("DORAVIST_PROBE_PASSWORDS", QStringLiteral("947"));
+        for (const QString& password : listed.split(u',')) {
+            if (!window || !window->isVisible())
+                return;
+            tell(QStringLiteral("password ") + password);
+            auto* box = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+            QTest::mouseClick(box, Qt::LeftButton);
+            QTest::keyClicks(box, password);
+            QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+        }
+    }
+
+    void dueWindowShown(QWidget* window)
+    {
+        tell(QStringLiteral("due ") + window->findChild<QLabel*>(QStringLiteral("Label6"))->text() + windowsOnScreen());
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Button4")), Qt::LeftButton);
+        dueWindows_.removeAll(window);
+    }
+
     static bool isMainList(QWidget* widget)
     {
         return widget->parentWidget() && widget->parentWidget()->objectName() == QLatin1String("ListView1")
@@ -170,6 +221,7 @@ private:
         return usage.ru_minflt;
     }
 
+    QList<QWidget*> dueWindows_;  // the due-cheque windows on screen, seen painted
     bool loginSeen_ = false;
     bool listSeen_ = false;
     bool reloaded_ = false;
@@ -185,12 +237,17 @@ void startWatching()
     if (qEnvironmentVariableIntValue("DORAVIST_PROBE_RAWREAD") == 1)
         rawReadAndEnd(folder);
     program_folder::setPath(folder);
-    // A question at the start would wait for a person: answer it No, and say on
-    // standard error what it was (a start that fails says why there).
-    message_box::setResponder([](const message_box::Shown& shown) {
+    // A question at the start would wait for a person: answer it as asked, and
+    // say on standard error what it was (a start that fails says why there), and
+    // on standard output among the windows shown.
+    const bool yes = qEnvironmentVariable("DORAVIST_PROBE_ANSWER") == QLatin1String("yes");
+    message_box::setResponder([yes](const message_box::Shown& shown) {
         std::fprintf(stderr, "message: %s\n", shown.text.toUtf8().constData());
         std::fflush(stderr);
-        return int(message_box::No);
+        QString text = shown.text;
+        text.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
+        tell(QStringLiteral("message ") + text + windowsOnScreen());
+        return int(yes ? message_box::Yes : message_box::No);
     });
     QCoreApplication::instance()->installEventFilter(new Watcher);
 }

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "foundation/core/cache/module_ana.h"
@@ -30,6 +31,9 @@ BranchCompletion::BranchCompletion(QComboBox* box) : QObject(box), box_(box)
     connect(box, &QComboBox::currentIndexChanged, this, [this](int index) { lastIndex_ = index; });
     connect(box, &QComboBox::activated, this, &BranchCompletion::showChosen);
     box->lineEdit()->installEventFilter(this);
+    // The box has the focus and hands its keys to its line edit directly, so
+    // Escape is seen on the box.
+    box->installEventFilter(this);
 }
 
 bool BranchCompletion::eventFilter(QObject* watched, QEvent* event)
@@ -43,7 +47,32 @@ bool BranchCompletion::eventFilter(QObject* watched, QEvent* event)
         edit->update();
         return true;
     }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel) &&
+        restStillOffered()) {
+        takeRestBack();
+        return true;
+    }
     return QObject::eventFilter(watched, event);
+}
+
+bool BranchCompletion::restStillOffered() const
+{
+    // Offered until the person takes it (moves the caret, types, deletes it):
+    // the box still shows that completion with exactly its rest selected.
+    const QLineEdit* edit = box_->lineEdit();
+    const qsizetype restLength = offered_.text.size() - offered_.typedLength;
+    return restLength > 0 && edit->text() == offered_.text && edit->selectionStart() == offered_.typedLength &&
+           edit->selectedText().size() == restLength;
+}
+
+void BranchCompletion::takeRestBack()
+{
+    QLineEdit* edit = box_->lineEdit();
+    completing_ = true;
+    edit->setText(offered_.text.left(offered_.typedLength));
+    completing_ = false;
+    edit->setCursorPosition(offered_.typedLength);
+    offered_ = {};
 }
 
 bool BranchCompletion::isChoiceFromList(const QString& text) const
@@ -100,4 +129,5 @@ void BranchCompletion::textChanged(const QString& text)
     // Selected backwards, so the caret stays just after the typed part.
     if (end > shown.typedLength)
         edit->setSelection(end, shown.typedLength - end);
+    offered_ = shown;
 }

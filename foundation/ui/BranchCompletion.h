@@ -25,8 +25,9 @@ Shown complete(const QString& boxText);
 // replaces it. A change before the end only keeps the text in upper case, with
 // the caret where it was. Choosing an entry from the
 // box's list shows that entry as it is. The selected rest stays while the box
-// waits unfocused, also when its window is shown or activated. Lives as long as
-// the box.
+// waits unfocused, also when its window is shown or activated. Escape takes the
+// rest back while it is still offered, as a completion pop-up is dismissed, and
+// leaves the typed part; otherwise Escape passes on. Lives as long as the box.
 class BranchCompletion : public QObject {
 public:
     explicit BranchCompletion(QComboBox* box);
@@ -38,8 +39,11 @@ private:
     void textChanged(const QString& text);
     bool isChoiceFromList(const QString& text) const;
     void showChosen(int index);
+    bool restStillOffered() const;
+    void takeRestBack();
 
     QComboBox* box_;
     int lastIndex_ = -1;
     bool completing_ = false;
+    branch_completion::Shown offered_;  // the last completion shown with its rest selected
 };

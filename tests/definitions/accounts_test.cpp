@@ -343,6 +343,19 @@ TEST_F(BranchBoxTest, BackspaceCompletesTheRestAgain)
     EXPECT_EQ(state(), (State{"KOZYATAĞI", "OZYATAĞI", 1}));
 }
 
+TEST_F(BranchBoxTest, EscapeTakesBackOnlyARestStillOffered)
+{
+    setBranches({"KADIKÖY", "KOZYATAĞI"});
+    typeInto(edit(), "ka");
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_EQ(state(), (State{"KA", "", 2}));
+    // Once the person has taken the rest (the caret moved past it), it is text.
+    typeInto(edit(), "d");
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_EQ(state(), (State{"KADIKÖY", "", 7}));
+}
+
 TEST_F(BranchBoxTest, TextSetByAWindowIsCompletedButAChosenEntryIsNot)
 {
     setBranches({"KADIKÖY", "KADIKÖY MERKEZ"});

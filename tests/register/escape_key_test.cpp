@@ -21,8 +21,8 @@
 
 namespace {
 
-// Escape in a window where a person types a record closes a pop-up and
-// otherwise nothing: the typed fields stay. Each window is opened the way the
+// Escape in a window where a person types a record closes a pop-up or takes
+// back a suggested branch, and otherwise nothing: the typed fields stay. Each window is opened the way the
 // program opens it, really shown and modal.
 class EscapeKeyTest : public RegisterFixture {
 protected:
@@ -139,7 +139,8 @@ TEST_F(EscapeKeyTest, EveryWindowWhereARecordIsTypedKeepsItsFieldsOnEscape)
         EXPECT_EQ(seen.textAfterEscape, QString::fromUtf8(window.shown));
         if (QByteArray(window.name) == "cek_aliyorum" || QByteArray(window.name) == "yeni_hesapTanimla") {
             EXPECT_TRUE(seen.openAfterBranchEscape);
-            EXPECT_EQ(seen.branchAfterEscape, "İSTANBUL");
+            // The suggested rest goes; what was typed stays.
+            EXPECT_EQ(seen.branchAfterEscape, "İST");
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "benchmarks/Probe.h"
 #include "foundation/core/access/Connection.h"
 #include "foundation/core/access/Recordset.h"
 #include "foundation/core/security/ProcessIsle.h"
@@ -196,6 +197,33 @@ TEST_F(LoginTest, ClosingTheLoginWindowEndsTheProgram)
     unloadAll();
     login().Button2->click();
     EXPECT_EQ(endsAsked, 2);
+}
+
+// Doravist started as a person starts it, with a reminded cheque due tomorrow:
+// the question about it and the due-cheque window, which show amounts, holders
+// and account numbers, come only after the right password, before the register.
+TEST_F(LoginTest, TheDueChequesShowOnlyAfterTheRightPasswordAndBeforeTheRegister)
+{
+    addCheque({.due = dayText(1), .amount = "4.250,75"});
+    const probe::Run run = probe::run(folder(), "resident",
+                                      {{"DORAVIST_PROBE_PASSWORDS", "946,947"}, {"DORAVIST_PROBE_ANSWER", "yes"}});
+    ASSERT_TRUE(run.ok) << run.output.toStdString();
+    // What the probe saw up to the painted register, each line with the windows on screen then.
+    QStringList seen = QString::fromUtf8(run.output).split(u'\n');
+    while (!seen.isEmpty() && !seen.back().startsWith("resident "))
+        seen.removeLast();
+    ASSERT_FALSE(seen.isEmpty()) << run.output.toStdString();
+    seen.removeLast();
+    EXPECT_EQ(seen, (QStringList{
+                        "login",
+                        "password 946",
+                        "message BAŞARISIZ GİRİŞ | shown Guvenlik_Frm",
+                        "password 947",
+                        "message ÖNÜMÜZDEKİ 3 GÜN İÇİN BEKLEYEN ÇEKLER VAR.BU ÇEKLER ŞİMDİ GÖSTERİLSİN Mİ?"
+                        "\\rKESTİĞİMİZ ÇEKLER: 0\\rALDIĞIMIZ ÇEKLER :1 | shown ",
+                        "due 1 | shown bugunku_cekler",
+                    }))
+        << run.output.toStdString();
 }
 
 TEST_F(LoginTest, AMissingOrDamagedLoginFileStopsTheStartBeforeAnyRestore)

@@ -62,17 +62,22 @@ protected:
     }
 };
 
-TEST_F(MainWindowTest, StartUpAsksAboutDueChequesBeforeTheLoginWindowShows)
+TEST_F(MainWindowTest, StartUpAsksAboutDueChequesRightAfterTheRightPassword)
 {
     addCheque({.direction = 0, .due = dayText(1), .amount = "4.250,75"});
     addCheque({.direction = 1, .due = dayText(0)});
     addCheque({.direction = 1, .due = dayText(3)});
     addCheque({.direction = 0, .due = dayText(-2)});
     answer = message_box::Yes;
-    bool loginVisibleAtQuestion = true;
+    bool loginLoadedAtQuestion = true;
+    bool mainVisibleAtQuestion = true;
+    bool mainVisibleWithDueWindow = true;
     QString dueWindowCount, dueWindowTotal, dueWindowDirection;
-    whileShown = [&](const message_box::Shown&) {
-        loginVisibleAtQuestion = formLoaded<Guvenlik_Frm>() && form<Guvenlik_Frm>().isVisible();
+    whileShown = [&](const message_box::Shown& shown) {
+        if (!shown.text.startsWith(kQuestionHead))
+            return;
+        loginLoadedAtQuestion = formLoaded<Guvenlik_Frm>();
+        mainVisibleAtQuestion = form<cek_ana>().isVisible();
         // Yes opens the due-cheque window modally; look at it, then close it.
         QTimer::singleShot(0, [&] {
             bugunku_cekler& due = form<bugunku_cekler>();
@@ -80,25 +85,40 @@ TEST_F(MainWindowTest, StartUpAsksAboutDueChequesBeforeTheLoginWindowShows)
             dueWindowTotal = due.Label8->text();
             dueWindowDirection = due.Combo1->currentText();
             EXPECT_TRUE(due.isVisible());
-            EXPECT_FALSE(formLoaded<Guvenlik_Frm>());
+            mainVisibleWithDueWindow = form<cek_ana>().isVisible();
             due.Button4->click();
         });
     };
     const int queriesBefore = cheque_list::queriesRun();
 
     ASSERT_TRUE(startup::start());
+    // Nothing of the due cheques before the password, nor after a wrong one.
+    EXPECT_TRUE(shownBoxes.isEmpty());
+    EXPECT_FALSE(form<bugunku_cekler>().isVisible());
+    EXPECT_TRUE(form<Guvenlik_Frm>().isVisible());
+    const auto logIn = [](const QString& password) {
+        Guvenlik_Frm& login = form<Guvenlik_Frm>();
+        QTest::mouseClick(login.Text1, Qt::LeftButton);
+        QTest::keyClicks(login.Text1, password);
+        QTest::mouseClick(login.Button1, Qt::LeftButton);
+    };
+    logIn("946");
+    EXPECT_EQ(messages(), QStringList{"BAŞARISIZ GİRİŞ"});
+    EXPECT_FALSE(form<bugunku_cekler>().isVisible());
+    logIn("947");
 
-    ASSERT_EQ(shownBoxes.size(), 1);
-    EXPECT_EQ(shownBoxes[0].text, kQuestionHead + "\rKESTİĞİMİZ ÇEKLER: 2\rALDIĞIMIZ ÇEKLER :1");
-    EXPECT_EQ(shownBoxes[0].icon, message_box::Icon::Information);
-    EXPECT_EQ(shownBoxes[0].buttons, message_box::Buttons::YesNo);
-    EXPECT_EQ(shownBoxes[0].title, "DORAVIST");
-    EXPECT_FALSE(loginVisibleAtQuestion);
+    ASSERT_EQ(shownBoxes.size(), 2);
+    EXPECT_EQ(shownBoxes[1].text, kQuestionHead + "\rKESTİĞİMİZ ÇEKLER: 2\rALDIĞIMIZ ÇEKLER :1");
+    EXPECT_EQ(shownBoxes[1].icon, message_box::Icon::Information);
+    EXPECT_EQ(shownBoxes[1].buttons, message_box::Buttons::YesNo);
+    EXPECT_EQ(shownBoxes[1].title, "DORAVIST");
+    EXPECT_FALSE(loginLoadedAtQuestion);
+    EXPECT_FALSE(mainVisibleAtQuestion);
+    EXPECT_FALSE(mainVisibleWithDueWindow);
     EXPECT_EQ(dueWindowDirection, "ALDIĞIMIZ ÇEKLER");
     EXPECT_EQ(dueWindowCount, "1");
     EXPECT_EQ(dueWindowTotal, "4.250,75 TL");
-    EXPECT_TRUE(form<Guvenlik_Frm>().isVisible());
-    EXPECT_FALSE(form<cek_ana>().isVisible());
+    EXPECT_TRUE(form<cek_ana>().isVisible());
     // The main list loaded once (received, 01.01.2000 to today), the three-day
     // window three times.
     EXPECT_EQ(cheque_list::queriesRun() - queriesBefore, 4);
@@ -114,8 +134,11 @@ TEST_F(MainWindowTest, NoQuestionWithoutDueRemindedCheques)
     addCheque({.due = dayText(4)});
     addCheque({.due = dayText(1), .status = "TAHSİL EDİLDİ"});
     ASSERT_TRUE(startup::start());
-    EXPECT_TRUE(shownBoxes.isEmpty());
     EXPECT_TRUE(form<Guvenlik_Frm>().isVisible());
+    form<Guvenlik_Frm>().Text1->setText("947");
+    form<Guvenlik_Frm>().Button1->click();
+    EXPECT_TRUE(shownBoxes.isEmpty());
+    EXPECT_TRUE(form<cek_ana>().isVisible());
 }
 
 TEST_F(MainWindowTest, OnlyIssuedDueAsksAndNoKeepsTheDueWindowHidden)
@@ -123,9 +146,13 @@ TEST_F(MainWindowTest, OnlyIssuedDueAsksAndNoKeepsTheDueWindowHidden)
     addCheque({.direction = 1, .due = dayText(2)});
     answer = message_box::No;
     ASSERT_TRUE(startup::start());
+    EXPECT_TRUE(shownBoxes.isEmpty());
+    form<Guvenlik_Frm>().Text1->setText("947");
+    form<Guvenlik_Frm>().Button1->click();
     ASSERT_EQ(shownBoxes.size(), 1);
     EXPECT_TRUE(shownBoxes[0].text.endsWith("\rKESTİĞİMİZ ÇEKLER: 1\rALDIĞIMIZ ÇEKLER :0"));
     EXPECT_FALSE(form<bugunku_cekler>().isVisible());
+    EXPECT_TRUE(form<cek_ana>().isVisible());
     // It holds the issued cheques of the second call.
     EXPECT_EQ(form<bugunku_cekler>().Label6->text(), "1");
 }

@@ -32,7 +32,7 @@ TEST(ProgramFolder, DoravistStartsFromAFolderWhoseNameHoldsAnyCharacter)
 
     // The login window showed, the delivered password logged in, the list showed.
     EXPECT_EQ(doravist.exitCode(), 0) << err.toStdString();
-    EXPECT_TRUE(out.startsWith("login\nresident ")) << out.toStdString() << err.toStdString();
+    EXPECT_TRUE(out.startsWith("login\npassword 947\nresident ")) << out.toStdString() << err.toStdString();
     EXPECT_FALSE(err.contains("message: ")) << err.toStdString();
     EXPECT_TRUE(QFile::exists(QDir(folder).filePath("CEKLER.mdb")));
 }
