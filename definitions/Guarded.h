@@ -3,14 +3,27 @@
 #include "foundation/core/access/DataError.h"
 #include "foundation/ui/MessageBox.h"
 
+// For a window whose handler leaves nothing listed that a gone record could stay in.
+inline void nothingToReload() {}
+
 // Runs a window's handler; a data error it meets is shown to the user and the
-// window stays usable.
-template <class Handler>
-void guarded(Handler&& handler)
+// window stays usable. When the record a change was for is gone, `reload` then
+// brings the list that still showed it up to date.
+template <class Handler, class Reload>
+void guarded(Handler&& handler, Reload&& reload)
 {
     try {
         handler();
+    } catch (const RecordGone& gone) {
+        message_box::showError(gone);
+        guarded(reload, nothingToReload);
     } catch (const DataError& error) {
         message_box::showError(error);
     }
+}
+
+template <class Handler>
+void guarded(Handler&& handler)
+{
+    guarded(handler, nothingToReload);
 }

@@ -64,7 +64,7 @@ void bankalar::buildControls()
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Sunken);
 
-    Label3 = new QLabel(kNoBankChosen, this);
+    Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setStyleSheet(QStringLiteral("font-weight: bold;"));
@@ -73,6 +73,7 @@ void bankalar::buildControls()
     aicAlphaImage1->setObjectName(QStringLiteral("aicAlphaImage1"));
     aicAlphaImage1->setFixedSize(bank_logo::kWidth, bank_logo::kHeight);
     aicAlphaImage1->setFocusPolicy(Qt::NoFocus);
+    showNoBank();
 
     Button3 = window_button::make(QStringLiteral("Button3"), QStringLiteral("SEÇİLİ BANKAYI SİL"), this);
 
@@ -157,12 +158,23 @@ void bankalar::deleteSelectedBank()
     if (answer != message_box::Yes)
         return;
     banks::remove(pieces.id);
+    // A bank no longer stored is not left on show.
+    if (pieces.id == shownBankId_)
+        showNoBank();
     BANKALARI_YUKLE(false);
 }
 
 void bankalar::showLogo(int row)
 {
     Label3->setText(ListView1->text(row));
-    const QImage logo = banks::logo(banks::splitTag(ListView1->tag(row)).id);
+    shownBankId_ = banks::splitTag(ListView1->tag(row)).id;
+    const QImage logo = banks::logo(shownBankId_);
     aicAlphaImage1->setPicture(logo.isNull() ? QPixmap() : QPixmap::fromImage(logo));
+}
+
+void bankalar::showNoBank()
+{
+    shownBankId_.clear();
+    Label3->setText(kNoBankChosen);
+    aicAlphaImage1->setPicture(QPixmap());
 }

@@ -33,6 +33,8 @@ private:
     void addBank();
     void deleteSelectedBank();
     void showLogo(int row);
+    // The panel below as before any choice: no name, no logo.
+    void showNoBank();
 
     QLabel* Label1;
     QLabel* Label2;
@@ -44,4 +46,6 @@ private:
     QLabel* Label3;
     ImageButton* aicAlphaImage1;
     QLabel* Picture2;
+
+    QString shownBankId_;  // the bank whose name and logo the panel shows; empty for none
 };

@@ -35,9 +35,12 @@ cek_durumlari::cek_durumlari(QWidget* parent) : EditingWindow(parent)
     connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { addStatus(); }); });
     connect(Button3, &QPushButton::clicked, this, [this] { guarded([this] { deleteSelectedStatus(); }); });
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ListView1, &ListView::dblClick, this, [this] { guarded([this] { changeSelectedColour(); }); });
-    connect(ListView1, &ListView::mouseDown, this,
-            [this](int button, int, int, int) { guarded([this, button] { switchSelectedReminder(button); }); });
+    // A status another copy deleted meanwhile goes from the list when a change finds it gone.
+    const auto reload = [this] { reloadStatuses(); };
+    connect(ListView1, &ListView::dblClick, this, [this, reload] { guarded([this] { changeSelectedColour(); }, reload); });
+    connect(ListView1, &ListView::mouseDown, this, [this, reload](int button, int, int, int) {
+        guarded([this, button] { switchSelectedReminder(button); }, reload);
+    });
 }
 
 void cek_durumlari::buildControls()
@@ -185,8 +188,7 @@ void cek_durumlari::addStatus()
         return;
     }
     statuses::add(Text1->text(), swatchColour_, Check1->isChecked());
-    CEK_DURUMLARINI_YUKLE(false);
-    module_ana::DURUMLARI_YUKLE();
+    reloadStatuses();
     Text1->setText(QString());
     Check1->setChecked(false);
     Text1->setFocus();
@@ -202,8 +204,7 @@ void cek_durumlari::deleteSelectedStatus()
         != message_box::Yes)
         return;
     statuses::remove(ListView1->tag(row));
-    CEK_DURUMLARINI_YUKLE(false);
-    module_ana::DURUMLARI_YUKLE();
+    reloadStatuses();
 }
 
 void cek_durumlari::changeSelectedColour()
@@ -219,8 +220,7 @@ void cek_durumlari::changeSelectedColour()
         return;
     dialogColour_ = *chosen;
     statuses::setColour(id, *chosen);
-    CEK_DURUMLARINI_YUKLE(false);
-    module_ana::DURUMLARI_YUKLE();
+    reloadStatuses();
     main_list::reload();
 }
 
@@ -230,6 +230,11 @@ void cek_durumlari::switchSelectedReminder(int button)
     if (row == 0 || button != kRightButton)
         return;
     statuses::setReminder(ListView1->tag(row), statuses::switchedFlag(ListView1->subItem(row, kReminderColumn)));
+    reloadStatuses();
+}
+
+void cek_durumlari::reloadStatuses()
+{
     CEK_DURUMLARINI_YUKLE(false);
     module_ana::DURUMLARI_YUKLE();
 }

@@ -36,6 +36,8 @@ private:
     void deleteSelectedStatus();
     void changeSelectedColour();
     void switchSelectedReminder(int button);
+    // The list and the status cache as the statuses are stored now.
+    void reloadStatuses();
     void chooseSwatchColour();
     void setSwatch(quint32 colour);
 

@@ -397,6 +397,7 @@ void cek_ana::CEKLERI_YUKLE()
     cheque_rows::show(*ListView1, listing);
     Label6->setText(listing.countText());
     Label8->setText(listing.totalText());
+    refreshDetails();
 }
 
 void cek_ana::SecilenleriTopla()
@@ -474,17 +475,38 @@ void cek_ana::tickAll(bool ticked)
 
 void cek_ana::showDetails(int row)
 {
-    tarihBox->setValue(ListView1->text(row));
-    Text2->setText(ListView1->subItem(row, 1));
-    Text8->setText(ListView1->subItem(row, 2));
-    Text9->setText(ListView1->subItem(row, 3));
-    Text5->setText(ListView1->subItem(row, 4));
-    Text3->setText(ListView1->subItem(row, 5));
-    Text7->setText(ListView1->subItem(row, 6));
-    Text4->setText(ListView1->subItem(row, 7));
-    Text6->setText(ListView1->subItem(row, 9));
+    QStringList cells{ListView1->text(row)};
+    for (int column = 1; column < cheque_list::ColumnCount; ++column)
+        cells << ListView1->subItem(row, column);
+    detailChequeId_ = ListView1->tag(row);
+    fillDetails(cells);
     Picture5->show();
     Picture5->raise();
+}
+
+void cek_ana::fillDetails(const QStringList& cells)
+{
+    using namespace cheque_list;
+    tarihBox->setValue(cells.value(Vade));
+    // The recording user is not shown.
+    const std::pair<Text*, Column> boxes[] = {{Text2, Tutar}, {Text8, Banka}, {Text9, Sube},  {Text5, HesapNo},
+                                              {Text3, CekNo}, {Text7, Durum}, {Text4, Sahibi}, {Text6, Aciklama}};
+    for (const auto& [box, column] : boxes)
+        box->setText(cells.value(column));
+}
+
+// A cheque changed or deleted (here or by another copy of the program) must not
+// be shown with values no longer stored.
+void cek_ana::refreshDetails()
+{
+    if (Picture5->isHidden())
+        return;
+    const std::optional<cheque_record::Cheque> cheque = cheque_record::find(detailChequeId_);
+    if (!cheque) {
+        Picture5->hide();
+        return;
+    }
+    fillDetails(cheque_record::listedCells(*cheque));
 }
 
 void cek_ana::sortByColumn(int column)

@@ -129,6 +129,11 @@ private:
     void tickAll(bool ticked);
     void printStatement();
     void showDetails(int row);
+    // The detail panel's boxes from a cheque's cells in the list's column order.
+    void fillDetails(const QStringList& cells);
+    // After a rebuild the panel shows its cheque as stored now, or goes when
+    // that cheque is stored no more.
+    void refreshDetails();
     void sortByColumn(int column);
     void placeBars();
     void placeDetailPanel();
@@ -138,4 +143,5 @@ private:
     // Reminded cheques due within three days, counted at creation, until asked about.
     int dueReceived_ = 0;
     int dueIssued_ = 0;
+    QString detailChequeId_;  // the cheque the detail panel shows
 };

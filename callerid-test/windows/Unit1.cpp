@@ -173,8 +173,11 @@ void TForm1::Timer1Timer()
             Label24->clear();
             Label25->clear();
         }
-        if (Label9->text() == connectedText && model.isEmpty())
+        if (Label9->text() == connectedText && model.isEmpty()) {
             resetCalls();
+            // An unplugged device reports no levels: the last ones would pass for live.
+            showNoSignal();
+        }
         Label9->setText(model.isEmpty() ? waitingText : connectedText);
     });
 }
@@ -266,6 +269,14 @@ void TForm1::resetCalls()
     setMemoText(tempMemo->toPlainText());
     CagriSayaci = 0;
     Label5->setText(QStringLiteral("0"));
+}
+
+void TForm1::showNoSignal()
+{
+    for (int line = 0; line < 4; ++line) {
+        ProgressBars[line]->setValue(0);
+        LevelLabels[line]->setText(QStringLiteral("-"));
+    }
 }
 
 void TForm1::Listeyisil1Click()

@@ -82,6 +82,8 @@ private:
 
     Mirvo& control();
     void resetCalls();
+    // Empty bars and "-" for every line: no device, or none reported yet.
+    void showNoSignal();
     void setMemoText(const QString& text);
     void showBalloon(const QString& title, const QString& text);
     void showGuideWindow(QDialog* window);

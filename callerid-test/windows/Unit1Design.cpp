@@ -157,16 +157,16 @@ QWidget* TForm1::createTestTab()
     for (int line = 0; line < 4; ++line) {
         auto* bar = named(new QProgressBar(signalBox), barNames[line]);
         bar->setRange(0, call_rules::levelMaximum);
-        bar->setValue(0);
         bar->setTextVisible(false);
         bar->setFixedSize(170, 14);
         ProgressBars[line] = bar;
-        LevelLabels[line] = label(QStringLiteral("-"), levelNames[line], signalBox);
+        LevelLabels[line] = label(QString(), levelNames[line], signalBox);
         LevelLabels[line]->setMinimumWidth(28);
         signalLayout->addWidget(label(QStringLiteral("Telefon %1").arg(line + 1), lineNames[line], signalBox), line, 0);
         signalLayout->addWidget(bar, line, 1);
         signalLayout->addWidget(LevelLabels[line], line, 2);
     }
+    showNoSignal();
 
     Memo2 = named(new QPlainTextEdit(tab), "Memo2");
     Memo2->setReadOnly(true);

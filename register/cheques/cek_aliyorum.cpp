@@ -185,7 +185,9 @@ QFrame* cek_aliyorum::buildButtonPanel()
 void cek_aliyorum::connectHandlers()
 {
     connect(Text1, &Text::Change, this, &cek_aliyorum::showAmountInWords);
-    connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
+    // A cheque another copy deleted meanwhile goes from the main list when the save finds it gone.
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { guarded([this] { save(); }, [this] { reloadMainList(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { deleteBranch(); }); });
     connect(Button3, &QPushButton::clicked, this,
             [] { guarded([] { form<cek_listesine_sec>().CeklistesineEkleForm(); }); });
@@ -303,13 +305,18 @@ void cek_aliyorum::save()
     try {
         // Learning the branch reloads the branch cache as well.
         SUBEYI_KAYDET();
-        if (formLoaded<cek_ana>())
-            form<cek_ana>().CEKLERI_YUKLE();
+        reloadMainList();
     } catch (...) {
         done(Accepted);
         throw;
     }
     done(Accepted);
+}
+
+void cek_aliyorum::reloadMainList()
+{
+    if (formLoaded<cek_ana>())
+        form<cek_ana>().CEKLERI_YUKLE();
 }
 
 void cek_aliyorum::SUBEYI_KAYDET()

@@ -68,6 +68,8 @@ private:
     void fillCombos();
     void showCheque(const QString& id);
     void save();
+    // Rebuilds the main window's list, when there is one.
+    void reloadMainList();
     // Reports the first input mistake and puts the focus on its box; false then.
     bool checkInput();
     cheque_record::Cheque chequeOfBoxes() const;

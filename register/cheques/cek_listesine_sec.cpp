@@ -45,7 +45,7 @@ cek_listesine_sec::cek_listesine_sec(QWidget* parent) : QDialog(parent)
     connect(ListView1, &ListView::itemClick, this, [this](int row) { guarded([this, row] { chooseFirm(row); }); });
     connect(Button3, &QPushButton::clicked, this, [this] { takeAccount(); });
     connect(ListView2, &ListView::dblClick, this, [this] { takeAccount(); });
-    connect(Button1, &QPushButton::clicked, this, [] { guarded([] { form<firma_list>().FirmaFormunuAc(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { registerFirms(); }); });
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -118,6 +118,7 @@ void cek_listesine_sec::done(int result)
 
 void cek_listesine_sec::FirmaListesiniDoldur()
 {
+    chosenFirmId_.clear();
     Label3->setText(kNoFirmChosen);
     ListView1->clear();
     ListView2->clear();
@@ -130,8 +131,23 @@ void cek_listesine_sec::FirmaListesiniDoldur()
 
 void cek_listesine_sec::chooseFirm(int row)
 {
+    chosenFirmId_ = ListView1->tag(row);
     Label3->setText(ListView1->text(row));
-    HesapListesiniDoldur(ListView1->tag(row));
+    HesapListesiniDoldur(chosenFirmId_);
+}
+
+void cek_listesine_sec::registerFirms()
+{
+    form<firma_list>().FirmaFormunuAc();
+    const QString chosen = chosenFirmId_;
+    FirmaListesiniDoldur();
+    for (int row = 1; row <= ListView1->rowCount(); ++row) {
+        if (ListView1->tag(row) == chosen) {
+            ListView1->setSelected(row, true);
+            chooseFirm(row);
+            break;
+        }
+    }
 }
 
 void cek_listesine_sec::HesapListesiniDoldur(const QString& firmaId)

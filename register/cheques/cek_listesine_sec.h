@@ -38,8 +38,13 @@ private:
     void FirmaListesiniDoldur();
     void HesapListesiniDoldur(const QString& firmaId);
     void chooseFirm(int row);
+    // Opens the firm list; what was done there shows at once, the chosen firm
+    // still chosen while it is listed.
+    void registerFirms();
     void takeAccount();
     // Writes the account row into the cheque window, stopping at the first write
     // the cheque window refuses (no row, a bank its list lacks).
     void writeIntoChequeWindow(int row);
+
+    QString chosenFirmId_;  // the firm whose accounts are listed; empty for none
 };

@@ -7,6 +7,7 @@
 #include "foundation/core/files/ProgramFolder.h"
 #include "foundation/core/formats/Conversions.h"
 #include "foundation/core/formats/NumberText.h"
+#include "register/core/ChequeList.h"
 
 namespace cheque_record {
 
@@ -65,6 +66,24 @@ std::optional<Cheque> find(const QString& id)
     std::optional<Cheque> found;
     forEachRowWithId(id, [&](const Recordset& row) { found = chequeOf(row); });
     return found;
+}
+
+QStringList listedCells(const Cheque& cheque)
+{
+    using namespace cheque_list;
+    QStringList cells(ColumnCount);
+    const std::optional<qint64> cents = conversions::centsFromText(cheque.tutar);
+    cells[Vade] = cheque.vade;
+    cells[Tutar] = cents ? conversions::amountText(*cents) : cheque.tutar;
+    cells[Banka] = cheque.banka;
+    cells[Sube] = cheque.sube;
+    cells[HesapNo] = cheque.hesapno;
+    cells[CekNo] = cheque.no;
+    cells[Durum] = cheque.durum;
+    cells[Sahibi] = cheque.sahibi;
+    cells[IslemiYapan] = cheque.userAd;
+    cells[Aciklama] = cheque.aciklama;
+    return cells;
 }
 
 QString owner(const QString& id, bool wantId)

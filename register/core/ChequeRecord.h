@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // One cheque of CEKLERIM as the cheque window reads, checks, writes and the main
@@ -25,6 +26,9 @@ struct Cheque {
 
 // The cheque with this cek_id; with several rows the last one read; nothing when no row has it.
 std::optional<Cheque> find(const QString& id);
+// The cheque's cells as the cheque lists show them, in their column order: the
+// amount as "#,##0.00" where the stored text reads as one, the rest as stored.
+QStringList listedCells(const Cheque& cheque);
 // The recording user of the cheque: its cek_user_id when `wantId`, otherwise its
 // cek_user_ad; empty when no row has this id.
 QString owner(const QString& id, bool wantId);

@@ -237,13 +237,21 @@ bool PreviewWindow::complete() const
 
 int PreviewWindow::currentPage() const
 {
-    return view_->pageAt(view_->verticalScrollBar()->value()) + 1;
+    const int top = view_->verticalScrollBar()->value();
+    // The last pages cannot come to the top of the view: where a page move left
+    // the view, the page moved to is the page shown.
+    if (movedTo_ > 0 && top == movedToTop_)
+        return movedTo_;
+    return view_->pageAt(top) + 1;
 }
 
 void PreviewWindow::showPage(int page)
 {
     page = qBound(1, page, pageCount());
-    view_->verticalScrollBar()->setValue(int(view_->pageTop(page - 1) - kGap / 2));
+    QScrollBar* scroll = view_->verticalScrollBar();
+    scroll->setValue(int(view_->pageTop(page - 1) - kGap / 2));
+    movedTo_ = page;
+    movedToTop_ = scroll->value();
     updatePageLabel();
 }
 

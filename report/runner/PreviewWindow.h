@@ -26,7 +26,8 @@ public:
     ~PreviewWindow() override;
 
     int pageCount() const;
-    // The page at the top of the view, from 1.
+    // The page shown, from 1: the page a page move went to while the view stays
+    // where it put it, otherwise the page at the top of the view.
     int currentPage() const;
     void showPage(int page);
     // Whether every page is laid out.
@@ -59,4 +60,6 @@ private:
     QAction* pdfAction_ = nullptr;
     QTimer* layoutTimer_ = nullptr;
     qint64 rowsTotal_ = -1;  // the report's data rows, once counted
+    int movedTo_ = 0;        // the page the last page move went to, from 1
+    int movedToTop_ = 0;     // where that move left the top of the view
 };

@@ -81,6 +81,7 @@ TEST_F(MainWindow, UnpluggingAfterCallsResetsEverythingWithinOnePoll)
     plugIn();
     device->ring("1", "02120000001", "01.02.24 10:00");
     device->ring("1", "02120000002", "01.02.24 10:01");
+    device->reportLevels({"3", "45", "0", "12"});
     form->ApplicationEvents1Exception(QStringLiteral("bir hata"));
 
     device->unplug();
@@ -91,6 +92,13 @@ TEST_F(MainWindow, UnpluggingAfterCallsResetsEverythingWithinOnePoll)
     EXPECT_EQ(form->CagriSayaci, 0);
     EXPECT_EQ(labelText("Label24"), "");
     EXPECT_EQ(labelText("Label25"), "");
+    // No device, no signal: the bars and their numbers stand as they did at start.
+    const char* levels[] = {"Label1", "Label2", "Label3", "Label4"};
+    const char* bars[] = {"ProgressBar1", "ProgressBar2", "ProgressBar3", "ProgressBar4"};
+    for (int line = 0; line < 4; ++line) {
+        EXPECT_EQ(labelText(levels[line]), "-") << levels[line];
+        EXPECT_EQ(child<QProgressBar>(bars[line])->value(), 0) << bars[line];
+    }
 
     plugIn();
     EXPECT_EQ(labelText("Label24"), "Cihaz modeli: CID-4");

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 
 #include "definitions/bankalar.h"
@@ -215,8 +216,58 @@ TEST_F(BankWindowTest, DeletesOnlyUserBanksAndOnlyOnYes)
     EXPECT_TRUE(stored("KUZEY").isEmpty());
     EXPECT_EQ(list()->rowCount(), before - 1);
     EXPECT_EQ(rowOf("KUZEY"), 0);
-    // The last clicked bank stays on show after the list is refilled.
-    EXPECT_EQ(control<QLabel>("Label3")->text(), "KUZEY");
+}
+
+// The panel below shows the last bank clicked until that bank is deleted: then
+// it reads as before any choice. Deleting another bank, or answering No, leaves it.
+TEST_F(BankWindowTest, DeletingTheBankOnShowEmptiesThePanel)
+{
+    for (const char* bank : {"KUZEY", "GÜNEY", "BATI"})
+        banks::add(QString::fromUtf8(bank), bank_logo::userDefined());
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form<bankalar>()));
+    QLabel* name = control<QLabel>("Label3");
+    ImageButton* logo = control<ImageButton>("aicAlphaImage1");
+    const auto cellOf = [&](const QString& bank) {
+        QCoreApplication::processEvents();  // the refilled list lays its rows out
+        const int row = rowOf(bank);
+        EXPECT_GT(row, 0) << bank.toStdString();
+        return list()->visualRect(list()->model()->index(row - 1, 0));
+    };
+    const auto clickRow = [&](const QString& bank) {
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, cellOf(bank).center());
+    };
+    const auto deleteShown = [&](int answerGiven) {
+        answer = answerGiven;
+        QTest::mouseClick(control<QPushButton>("Button3"), Qt::LeftButton);
+    };
+
+    clickRow("KUZEY");
+    ASSERT_EQ(name->text(), "KUZEY");
+    ASSERT_FALSE(logo->picture().isNull());
+    deleteShown(message_box::No);
+    EXPECT_EQ(name->text(), "KUZEY");
+    EXPECT_FALSE(logo->picture().isNull());
+    deleteShown(message_box::Yes);
+    EXPECT_EQ(rowOf("KUZEY"), 0);
+    EXPECT_EQ(name->text(), "Banka Seçilmedi");
+    EXPECT_TRUE(logo->picture().isNull());
+
+    // GÜNEY on show; a press on BATI let go above the rows selects BATI without
+    // a click on it, so BATI is the bank that goes.
+    window();
+    clickRow("GÜNEY");
+    ASSERT_EQ(name->text(), "GÜNEY");
+    const QRect bati = cellOf("BATI");
+    QTest::mousePress(list()->viewport(), Qt::LeftButton, {}, bati.center());
+    QTest::mouseMove(list()->viewport(), QPoint(bati.center().x(), -4));
+    QTest::mouseRelease(list()->viewport(), Qt::LeftButton, {}, QPoint(bati.center().x(), -4));
+    ASSERT_EQ(list()->text(list()->selectedRow()), "BATI");
+    ASSERT_EQ(name->text(), "GÜNEY");
+    deleteShown(message_box::Yes);
+    EXPECT_EQ(rowOf("BATI"), 0);
+    EXPECT_EQ(name->text(), "GÜNEY");
+    EXPECT_FALSE(logo->picture().isNull());
 }
 
 TEST_F(BankWindowTest, DeleteDoesNothingWithoutARowToActOn)

@@ -250,19 +250,36 @@ TEST_F(StatusWindowTest, ARightPressSwitchesTheReminder)
 }
 
 // Another copy deletes a status the window still lists: a new colour or a
-// switched reminder says the record is gone, and nothing is stored or reloaded.
-TEST_F(StatusWindowTest, AStatusDeletedByAnotherCopyIsNotChanged)
+// switched reminder says the record is gone, nothing is stored, and the list
+// and the status cache are reloaded so the status shows no more. The main
+// list, whose colours did not change, is not reloaded.
+TEST_F(StatusWindowTest, AStatusDeletedByAnotherCopyIsNotChangedAndGoesFromTheList)
 {
+    struct Case {
+        const char* status;
+        bool doubleClicked;  // a new colour; otherwise a right press for the reminder
+    };
+    const Case cases[] = {{"KARŞILIKSIZ", true}, {"ÖDENECEK", false}};
     window();
-    rowCentre("KARŞILIKSIZ");  // the window on screen
-    sql("tanimlar.mdb", "delete from CEK_DURUM where durum_ad=?", {"KARŞILIKSIZ"});
     chosenColour = 0xFF0000;
-    doubleClick("KARŞILIKSIZ");
-    press("KARŞILIKSIZ", Qt::RightButton);
-    EXPECT_EQ(messages(), (QStringList{kRecordGone, kRecordGone}));
-    EXPECT_FALSE(stored("KARŞILIKSIZ"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        shownBoxes.clear();
+        const QString status = QString::fromUtf8(c.status);
+        rowCentre(status);  // the window on screen
+        ASSERT_EQ(cachedColour(status), stored(status)->renk);
+        sql("tanimlar.mdb", "delete from CEK_DURUM where durum_ad=?", {status});
+        if (c.doubleClicked)
+            doubleClick(status);
+        else
+            press(status, Qt::RightButton);
+        EXPECT_EQ(messages(), QStringList{kRecordGone});
+        EXPECT_FALSE(stored(status));
+        EXPECT_EQ(rowOf<cek_durumlari>(status), 0);
+        EXPECT_EQ(cachedColour(status), "-");
+        EXPECT_TRUE(form<cek_durumlari>().isVisible());
+    }
     EXPECT_EQ(chequeReloads, 0);
-    EXPECT_TRUE(form<cek_durumlari>().isVisible());
 }
 
 TEST_F(StatusWindowTest, RowActionsDoNothingWithoutARow)

@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 
 #include "foundation/ui/DateBox.h"
 #include "register/core/ChequeList.h"
@@ -27,6 +28,21 @@ protected:
         const int row = rowOfTag(main.ListView1, id);
         ASSERT_GT(row, 0);
         main.ListView1->setSelected(row, true);
+    }
+    // A click on the cheque's row, as a person makes it: it selects the row and
+    // shows the cheque in the detail panel.
+    static void clickRow(cek_ana& main, const QString& id)
+    {
+        QCoreApplication::processEvents();  // the rebuilt list lays its rows out
+        const int row = rowOfTag(main.ListView1, id);
+        ASSERT_GT(row, 0);
+        const QRect cell = main.ListView1->visualRect(main.ListView1->model()->index(row - 1, 1));
+        QTest::mouseClick(main.ListView1->viewport(), Qt::LeftButton, {}, cell.center());
+        ASSERT_TRUE(main.Picture5->isVisible());
+    }
+    static QStringList panelShows(cek_ana& main)
+    {
+        return {main.tarihBox->value(), main.Text2->text(), main.Text7->text(), main.Text4->text(), main.Text6->text()};
     }
     static void showDirection(cek_ana& main, int direction)
     {
@@ -99,12 +115,14 @@ TEST_F(ChequeEditDeleteTest, EditOpensTheChequeAfterItsUserConfirmedAndRewritesT
 
 // Another copy deletes the cheque while its window is open for a change:
 // KAYDET says the record is gone, the window stays open with what was typed,
-// and no cheque is made.
+// and no cheque is made. The main list no longer shows the cheque, nor does
+// the detail panel.
 TEST_F(ChequeEditDeleteTest, AChequeDeletedByAnotherCopyIsNotSavedAndItsWindowStaysOpen)
 {
     const QString id = addRecordedCheque(0, dayText(-10), "ZEYNEP", zeynep);
+    const QString other = addRecordedCheque(0, dayText(-11), "AHMET", ahmet);
     cek_ana& main = activeMainWindow();
-    selectTag(main, id);
+    clickRow(main, id);
     password = "zeynep-2";
     bool openAfterSave = false;
     QString descriptionAfterSave;
@@ -121,12 +139,75 @@ TEST_F(ChequeEditDeleteTest, AChequeDeletedByAnotherCopyIsNotSavedAndItsWindowSt
         descriptionAfterSave = w.Text5->text();
         QTest::mouseClick(w.Button4, Qt::LeftButton);
     };
-    main.Button5->click();
+    QTest::mouseClick(main.Button5, Qt::LeftButton);
 
     EXPECT_EQ(messages(), QStringList{kRecordGone});
     EXPECT_TRUE(openAfterSave);
     EXPECT_EQ(descriptionAfterSave, "ilk not değişti");
-    EXPECT_EQ(chequeCount(), 0);
+    EXPECT_EQ(chequeCount(), 1);
+    EXPECT_EQ(rowOfTag(main.ListView1, id), 0);
+    EXPECT_GT(rowOfTag(main.ListView1, other), 0);
+    EXPECT_FALSE(main.Picture5->isVisible());
+}
+
+// The detail panel shows what is stored: after a change saved through
+// "ÇEK BİLGİ DÜZENLE", the new amount, status, due date and description. A
+// cheque the panel shows that another change leaves alone keeps its values.
+TEST_F(ChequeEditDeleteTest, TheDetailPanelShowsTheChequeAsStoredAfterAnEdit)
+{
+    const QString id = addRecordedCheque(0, dayText(-10), "ZEYNEP", zeynep);
+    const QString other = addRecordedCheque(0, dayText(-20), "AHMET", ahmet, "300,00");
+    const QString newDue = dayText(-5);
+    cek_ana& main = activeMainWindow();
+    password = "zeynep-2";
+    const auto editAs = [&](const std::function<void(cek_aliyorum&)>& typing) {
+        onWindow["cek_aliyorum"] = [&](QDialog& window) {
+            auto& w = static_cast<cek_aliyorum&>(window);
+            activate(window);
+            typing(w);
+            QTest::mouseClick(w.Button2, Qt::LeftButton);
+        };
+        QTest::mouseClick(main.Button5, Qt::LeftButton);
+        EXPECT_TRUE(shownBoxes.isEmpty()) << messages().join(" | ").toStdString();
+    };
+
+    clickRow(main, id);
+    editAs([&](cek_aliyorum& w) {
+        clickInto(w.Text1->activeBox());  // the whole amount selected
+        work("2000");
+        clickInto(w.tarihBox->findChild<QLineEdit*>());
+        work(QString(newDue).remove('.'));
+        QTest::mouseClick(w.Combo1, Qt::LeftButton);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        const int steps = w.Combo1->findText("KARŞILIKSIZ") - w.Combo1->currentIndex();
+        for (int step = 0; step < qAbs(steps); ++step)
+            work(steps > 0 ? "{Down}" : "{Up}");
+        work("{Return}");
+        clickInto(w.Text5->activeBox());
+        QTest::keyClick(w.Text5->activeBox(), Qt::Key_End, Qt::ControlModifier);
+        work(" ve sonra");
+    });
+    EXPECT_EQ(storedFields(id).mid(1, 4), (QStringList{newDue, "2.000,00", "B-12", "KARŞILIKSIZ"}));
+    EXPECT_TRUE(main.Picture5->isVisible());
+    EXPECT_EQ(panelShows(main), (QStringList{newDue, "2.000,00", "KARŞILIKSIZ", "KUZEY LTD", "ilk not ve sonra"}));
+
+    // The other cheque on show, the edited one changed again: the panel keeps the other.
+    clickRow(main, other);
+    const QStringList otherShown = panelShows(main);
+    ASSERT_EQ(otherShown.value(1), "300,00");
+    // A press on the edited cheque let go above the rows selects it without a click on it.
+    const QRect edited = main.ListView1->visualRect(main.ListView1->model()->index(rowOfTag(main.ListView1, id) - 1, 1));
+    QTest::mousePress(main.ListView1->viewport(), Qt::LeftButton, {}, edited.center());
+    QTest::mouseMove(main.ListView1->viewport(), QPoint(edited.center().x(), -4));
+    QTest::mouseRelease(main.ListView1->viewport(), Qt::LeftButton, {}, QPoint(edited.center().x(), -4));
+    ASSERT_EQ(main.ListView1->tag(main.ListView1->selectedRow()), id);
+    ASSERT_EQ(panelShows(main), otherShown);
+    editAs([](cek_aliyorum& w) {
+        clickInto(w.Text1->activeBox());
+        work("5");
+    });
+    EXPECT_EQ(storedFields(id).value(2), "5,00");
+    EXPECT_EQ(panelShows(main), otherShown);
 }
 
 TEST_F(ChequeEditDeleteTest, BranchCompletionStaysSelectedWhenTheWindowShowsAndTheNextLetterReplacesIt)

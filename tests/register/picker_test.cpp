@@ -1,5 +1,5 @@
 #include <QLabel>
-#include <QTimer>
+#include <QTest>
 
 #include "tests/register/ChequeWindowsFixture.h"
 
@@ -163,24 +163,52 @@ TEST_F(PickerTest, ChosenAccountIsWrittenIntoTheChequeWindowUntilAWriteFails)
     EXPECT_TRUE(shownBoxes.isEmpty());
 }
 
-TEST_F(PickerTest, FirmButtonOpensTheFirmListAndLeavesThePickersListsAlone)
+// What is done in the firm window opened from "FİRMA KAYIT" shows in the picker
+// as soon as that window closes: a firm added there is listed at once, under the
+// search text as typed, and the firm chosen before stays chosen with its accounts.
+TEST_F(PickerTest, AFirmAddedThroughTheFirmButtonIsListedAtOnce)
 {
-    addFirm("ADA");
+    const QString ada = addFirm("ADA");
+    addAccount(ada, "ALİ KAYA", "AKBANK", "MERKEZ", "TR 1");
+    addFirm("KUZEY");
     bool firmListShown = false;
+    QStringList listedAfter;
+    QString chosenAfter;
+    QStringList accountsAfter;
+    QString searchAfter;
     inPicker([&](cek_listesine_sec& picker) {
-        QTimer::singleShot(0, [&] {
-            firmListShown = formLoaded<firma_list>() && form<firma_list>().isVisible();
-            // A firm added meanwhile shows only after the search changes.
-            addFirm("BORA");
-            form<firma_list>().findChild<QPushButton*>("Button4")->click();
+        activate(picker);
+        clickInto(picker.Text1->activeBox());
+        typeInto(picker.Text1->activeBox(), "a");
+        ASSERT_EQ(texts(picker.ListView1), QStringList{"ADA"});
+        QCoreApplication::processEvents();  // the refilled list lays its rows out
+        const QRect adaRow = picker.ListView1->visualRect(picker.ListView1->model()->index(0, 0));
+        QTest::mouseClick(picker.ListView1->viewport(), Qt::LeftButton, {}, adaRow.center());
+        ASSERT_EQ(picker.Label3->text(), "ADA");
+
+        whileModalIsUp([&] { QTest::mouseClick(picker.Button1, Qt::LeftButton); }, [&](QDialog& firms) {
+            firmListShown = firms.objectName() == "firma_list";
+            whileModalIsUp([&] { QTest::mouseClick(child<QPushButton>(firms, "Button2"), Qt::LeftButton); },
+                           [&](QDialog& editor) {
+                               QWidget* name = child<Text>(editor, "Text2")->activeBox();
+                               clickInto(name);
+                               typeInto(name, "bora");
+                               QTest::mouseClick(child<QPushButton>(editor, "Button2"), Qt::LeftButton);
+                           });
+            QTest::mouseClick(child<QPushButton>(firms, "Button4"), Qt::LeftButton);
         });
-        picker.Button1->click();
-        EXPECT_EQ(texts(picker.ListView1), QStringList{"ADA"});
-        picker.Text1->setText("o");
-        EXPECT_EQ(texts(picker.ListView1), QStringList{"BORA"});
-        picker.Button4->click();
+        listedAfter = texts(picker.ListView1);
+        chosenAfter = picker.Label3->text();
+        accountsAfter = texts(picker.ListView2);
+        searchAfter = picker.Text1->text();
+        QTest::mouseClick(picker.Button4, Qt::LeftButton);
     });
     EXPECT_TRUE(firmListShown);
+    EXPECT_EQ(listedAfter, (QStringList{"ADA", "BORA"}));
+    EXPECT_EQ(searchAfter, "a");
+    EXPECT_EQ(chosenAfter, "ADA");
+    EXPECT_EQ(accountsAfter, QStringList{"ALİ KAYA"});
+    EXPECT_TRUE(shownBoxes.isEmpty()) << messages().join(" | ").toStdString();
 }
 
 }  // namespace

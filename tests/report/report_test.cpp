@@ -23,9 +23,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
 #include <functional>
+#include <map>
 
 #include "foundation/ui/MessageBox.h"
 #include <QLabel>
@@ -464,6 +466,48 @@ TEST_F(RunnerLayout, ThePreviewShowsTheFirstPageAtOnceAndLaysOutTheRestWithProgr
     EXPECT_EQ(child<QLabel>(window, "pageLabel")->text(), QString("Sayfa 1 / %1").arg(whole.pages.size()));
     window.showPage(window.pageCount());
     EXPECT_EQ(window.currentPage(), window.pageCount());
+}
+
+// Zoomed out, the view holds more than one page and the last cannot come to its
+// top. The page buttons still count the page they move to, and the page before
+// the last is the one the previous-page button brings back.
+TEST_F(RunnerLayout, ThePageButtonsCountThePageTheyShowUpToTheLast)
+{
+    addRows(110);
+    PreviewWindow window(report_runner::open(save(boundTemplate(folder()))), "temp_report");
+    QSignalSpy finished(&window, &PreviewWindow::layoutFinished);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(window.complete() || finished.wait(30000));
+    ASSERT_EQ(window.pageCount(), 4);
+    QToolBar* bar = child<QToolBar>(window, "toolbar");
+    QLabel* label = child<QLabel>(window, "pageLabel");
+    QScrollBar* scroll = child<QAbstractScrollArea>(window, "scroll")->verticalScrollBar();
+    const auto press = [&](const char* button) {
+        QTest::mouseClick(bar->widgetForAction(child<QAction>(window, button)), Qt::LeftButton);
+    };
+    for (int out = 0; out < 3; ++out)
+        press("zoomOutButton");
+    ASSERT_EQ(label->text(), "Sayfa 1 / 4");
+
+    struct Step {
+        const char* button;
+        int page;
+    };
+    const Step steps[] = {{"nextButton", 2},     {"nextButton", 3},     {"nextButton", 4},
+                          {"nextButton", 4},     {"previousButton", 3}, {"previousButton", 2},
+                          {"previousButton", 1}, {"previousButton", 1}};
+    // Where the view stood when each page was first moved to: coming back shows it the same way.
+    std::map<int, int> shownAt{{1, scroll->value()}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.button) + " to page " + std::to_string(step.page));
+        press(step.button);
+        EXPECT_EQ(label->text(), QString("Sayfa %1 / 4").arg(step.page));
+        EXPECT_EQ(window.currentPage(), step.page);
+        shownAt.try_emplace(step.page, scroll->value());
+        EXPECT_EQ(scroll->value(), shownAt[step.page]);
+    }
+    EXPECT_EQ(shownAt[4], scroll->maximum());
 }
 
 TEST_F(RunnerLayout, PagesLaidOutBitByBitAreThePagesLaidOutAtOnce)

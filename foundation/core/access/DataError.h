@@ -16,3 +16,10 @@ private:
     QString text_;
     QString statement_;
 };
+
+// A change that reached no row: the record was deleted meanwhile, by another
+// copy of the program. A window that listed it reloads its list.
+class RecordGone : public DataError {
+public:
+    using DataError::DataError;
+};

@@ -61,9 +61,9 @@ qint64 run(const QString& vt_yolu, const Statement& statement)
 // of the program: a change that reached no row must not pass for saved.
 [[noreturn]] void recordGone(const QString& statement)
 {
-    throw DataError(QStringLiteral("BU KAYIT ARTIK YOK: BAŞKA BİR KULLANICI TARAFINDAN SİLİNMİŞ OLABİLİR. "
-                                   "DEĞİŞİKLİK KAYDEDİLMEDİ."),
-                    statement);
+    throw RecordGone(QStringLiteral("BU KAYIT ARTIK YOK: BAŞKA BİR KULLANICI TARAFINDAN SİLİNMİŞ OLABİLİR. "
+                                    "DEĞİŞİKLİK KAYDEDİLMEDİ."),
+                     statement);
 }
 
 QString pictureSelect(const QString& tablo, const QString& anahtar_alani, const QString& resim_alani)
