@@ -23,7 +23,9 @@ yeni_hesapTanimla::yeni_hesapTanimla(QWidget* parent) : EditingWindow(parent)
 {
     buildControls();
     connect(Check1, &QCheckBox::clicked, this, &yeni_hesapTanimla::holderIsFirmClicked);
-    connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
+    // An account another copy deleted meanwhile goes from the account list when the save finds it gone.
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { guarded([this] { save(); }, [] { form<FIRMA_HESAPLARI>().HESAPLARI_YUKLE(); }); });
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
 }
 

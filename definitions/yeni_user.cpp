@@ -23,7 +23,8 @@
 yeni_user::yeni_user(QWidget* parent) : EditingWindow(parent)
 {
     buildControls();
-    connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
+    // A user another copy deleted meanwhile goes from the user list when the save finds it gone.
+    connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { save(); }, [this] { reloadUsers(); }); });
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -139,6 +140,11 @@ void yeni_user::save()
         users::add(Text3->text(), Text1->text());
     }
     accept();
+    reloadUsers();
+}
+
+void yeni_user::reloadUsers()
+{
     module_ana::KULLANICILARI_YUKLE();
     form<sistem_user>().YETKILILERI_YUKLE(false);
 }

@@ -26,6 +26,7 @@ public:
 private:
     void buildControls();
     void save();
+    void reloadUsers();
     // Reports an input mistake; false when there is none.
     bool refusedInput();
 

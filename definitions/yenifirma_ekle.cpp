@@ -17,7 +17,9 @@
 yenifirma_ekle::yenifirma_ekle(QWidget* parent) : EditingWindow(parent)
 {
     buildControls();
-    connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { save(); }); });
+    // A firm another copy deleted meanwhile goes from the firm list when the save finds it gone.
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { guarded([this] { save(); }, [] { form<firma_list>().FirmalariYukle(); }); });
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -210,6 +210,7 @@ TEST_F(AccountWindowsTest, AnAccountDeletedByAnotherCopyIsNotSavedAndTheEditorSt
     EXPECT_TRUE(openAfterSave);
     EXPECT_EQ(numberAfterSave, "5566");
     EXPECT_TRUE(stored("hesap_id").isEmpty());
+    EXPECT_EQ(rows<FIRMA_HESAPLARI>(), QStringList{}) << "the account list lets the gone account go";
 }
 
 TEST_F(AccountWindowsTest, AccountWhoseBankIsGoneOpensWithNoBankChosen)

@@ -161,6 +161,7 @@ TEST_F(FirmWindowsTest, AFirmDeletedByAnotherCopyIsNotSavedAndTheEditorStaysOpen
 {
     for (const bool deletedWhileOpen : {false, true}) {
         const QString kuzey = addFirm("KUZEY", "111");
+        form<firma_list>().FirmalariYukle();
         const auto deleteByAnotherCopy = [&] { sql("firmalar.mdb", "delete from FIRMALAR where firma_id=?", {kuzey}); };
         if (!deletedWhileOpen)
             deleteByAnotherCopy();
@@ -189,6 +190,7 @@ TEST_F(FirmWindowsTest, AFirmDeletedByAnotherCopyIsNotSavedAndTheEditorStaysOpen
         EXPECT_TRUE(openAfterSave) << deletedWhileOpen;
         EXPECT_EQ(typedAfterSave, deletedWhileOpen ? "KUZEY GÜNEY" : " GÜNEY") << deletedWhileOpen;
         EXPECT_TRUE(firms::load().isEmpty()) << deletedWhileOpen;
+        EXPECT_EQ(rows<firma_list>(), QStringList{}) << "the firm list lets the gone firm go: " << deletedWhileOpen;
     }
 }
 

@@ -293,6 +293,7 @@ TEST_F(UserWindowsTest, AUserDeletedByAnotherCopyIsNotSavedAndTheEditorStaysOpen
     EXPECT_TRUE(openAfterSave);
     EXPECT_EQ(nameAfterSave, "ALİ CAN");
     EXPECT_TRUE(storedNames().isEmpty());
+    EXPECT_EQ(rows<sistem_user>(), QStringList{}) << "the user list lets the gone user go";
     EXPECT_EQ(chequeUsers(), QStringList{"ALİ"});
     EXPECT_EQ(chequeReloads, 0);
 }
