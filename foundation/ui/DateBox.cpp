@@ -16,6 +16,11 @@
 
 namespace {
 
+bool isDigit(QChar typed)
+{
+    return typed >= u'0' && typed <= u'9';
+}
+
 bool isModifierKey(int key)
 {
     switch (key) {
@@ -262,18 +267,12 @@ bool DateBox::typeKey(const QKeyEvent* event)
     const QString text = event->text();
     const bool character = modifiers == Qt::NoModifier && text.size() == 1 && text.front().isPrint();
     if (!typing_) {
-        const bool digit = character && text.front() >= u'0' && text.front() <= u'9';
-        if (!digit)
+        if (!character || !isDigit(text.front()))
             return false;
-        if (wholeNext_)
-            beginTyping(DateTyping::Day, true);
-        else
-            beginTyping(DateTyping::Part(qBound(0, currentSectionIndex(), 2)), false);
+        beginTyping(wholeNext_ ? DateTyping::Day : DateTyping::Part(qBound(0, currentSectionIndex(), 2)));
     }
     if (character) {
-        const DateTyping::Part part = typing_->current();
-        if (typing_->type(text.front()))
-            typed(typing_->current() != part);
+        typeCharacter(text.front());
         return true;
     }
     if (event->key() == Qt::Key_Backspace && modifiers == Qt::NoModifier) {
@@ -289,27 +288,43 @@ bool DateBox::typeKey(const QKeyEvent* event)
     return event->key() == Qt::Key_Escape || event->key() == Qt::Key_Delete;
 }
 
-void DateBox::beginTyping(DateTyping::Part first, bool wholeDate)
+void DateBox::beginTyping(DateTyping::Part first)
 {
     typing_.emplace(first);
-    wholeTyping_ = wholeDate;
+    wholeTyping_ = wholeNext_;
+    dateBefore_ = date();
     // While it shows a typing the text is no date the edit would accept: its
     // check is set aside, and it is told nothing until the typing ends.
     validator_ = lineEdit()->validator();
     lineEdit()->setValidator(nullptr);
 }
 
-void DateBox::typed(bool partFilled)
+bool DateBox::pickedPartFilled() const
 {
-    if (typing_->isWhole()) {
+    return !wholeTyping_ && (typing_->current() != typing_->first() || typing_->isWhole());
+}
+
+void DateBox::typeCharacter(QChar typed)
+{
+    if (pickedPartFilled() && isDigit(typed)) {
+        // Digits typed on past the part picked are a whole date, from the day:
+        // the click only put the caret somewhere in the box.
+        DateTyping whole(DateTyping::Day);
+        for (const QChar earlier : typing_->typed())
+            whole.type(earlier);
+        *typing_ = whole;
+        wholeTyping_ = true;
+    }
+    const bool filledBefore = pickedPartFilled();
+    if (!typing_->type(typed))
+        return;
+    if (wholeTyping_ && typing_->isWhole()) {
         settle();
         return;
     }
-    // A part picked alone changes the date once it is filled and makes one; a
-    // whole date waits for its year.
-    if (partFilled && !wholeTyping_) {
-        const QDate made = typing_->date(date());
-        if (made.isValid() && made >= minimumDate() && made <= maximumDate())
+    // The part picked changes alone once it is filled, when that makes a date.
+    if (!filledBefore && pickedPartFilled()) {
+        if (const QDate made = typing_->date(date()); holds(made))
             apply(made);
     }
     showTyping();
@@ -320,7 +335,9 @@ void DateBox::showTyping()
     QLineEdit* edit = lineEdit();
     const QSignalBlocker quiet(edit);
     edit->setText(typing_->text(date()));
-    const auto [start, length] = typing_->spot(date());
+    // The part picked stays marked once it is filled: that is what changed.
+    const auto [start, length] =
+        pickedPartFilled() ? typing_->range(typing_->first(), date()) : typing_->spot(date());
     if (length > 0)
         edit->setSelection(start, length);
     else
@@ -358,26 +375,36 @@ bool DateBox::settle()
     const DateTyping typing = *typing_;
     const bool wholeDate = wholeTyping_;
     dropTyping();
-    const bool taken = take(typing.date(date()), typing.text(date()));
-    // A whole date typed on arriving leaves the box ready for the next one; a
-    // part picked stays where the typing stood.
-    wholeNext_ = !taken || wholeDate;
-    selectPart(wholeNext_ ? 0 : typing.current());
-    return taken;
-}
-
-bool DateBox::take(const QDate& made, const QString& asTyped)
-{
-    if (made.isValid() && made >= minimumDate() && made <= maximumDate()) {
+    const QDate made = typing.date(date());
+    if (holds(made)) {
         apply(made);
+        // A whole date leaves the box ready for the next one; a part picked
+        // stays picked.
+        wholeNext_ = wholeDate;
+        selectPart(wholeDate ? 0 : typing.first());
         return true;
     }
+    // The date the typing began over stays (a part picked and filled may
+    // have changed it already), and the next digits begin a whole date.
+    apply(dateBefore_);
+    const QString message = QStringLiteral("%1 GEÇERLİ BİR TARİH DEĞİL.\nTARİH %2 OLARAK KALDI.")
+                                .arg(typing.text(dateBefore_), value());
+    say(message);
+    wholeNext_ = true;
+    selectPart(0);
+    return false;
+}
+
+bool DateBox::holds(const QDate& made) const
+{
+    return made.isValid() && made >= minimumDate() && made <= maximumDate();
+}
+
+void DateBox::say(const QString& message)
+{
     // Said once the event at hand is over: a message box opened inside a focus
     // change or a click would take their place.
-    const QString message =
-        QStringLiteral("%1 GEÇERLİ BİR TARİH DEĞİL.\nTARİH %2 OLARAK KALDI.").arg(asTyped.left(40), value());
     QTimer::singleShot(0, this, [message] { message_box::show(message, message_box::Icon::Information); });
-    return false;
 }
 
 void DateBox::paste()
@@ -386,7 +413,11 @@ void DateBox::paste()
     if (pasted.isEmpty())
         return;
     dropTyping();
-    take(DateTyping::wholeDate(pasted), pasted);
+    const QDate made = DateTyping::wholeDate(pasted);
+    if (holds(made))
+        apply(made);
+    else
+        say(QStringLiteral("%1 GEÇERLİ BİR TARİH DEĞİL.\nTARİH %2 OLARAK KALDI.").arg(pasted.left(40), value()));
     wholeNext_ = true;
     selectPart(0);
 }

@@ -20,20 +20,24 @@ class QValidator;
 // pushed into the month):
 // - Arriving in the box (by a click anywhere in it, by Tab, or in the box a
 //   window opens with), digits begin a whole date at the day, wherever the caret
-//   stands: eight digits, or the parts with dots ("1.6.2027"). The box shows
-//   what is typed and its date changes once, when the year's last digit is in.
-// - A part the person picks (with the arrows, or with a click into the box they
-//   already work in) is typed alone: the date changes as soon as that part is
-//   full and makes a date, and digits typed on go into the following parts.
-// - Typing left before the year is whole (by Tab, a click elsewhere, Enter, an
-//   arrow) is completed from the date shown before: "20" then Tab is the 20th of
-//   the month shown, "1.6.27" is 01.06.2027.
-// - A date that exists nowhere (31.02., 31.04., a year of three digits) is never
-//   turned into another: the box keeps its date and says so, and the next digits
-//   begin a whole date again. Tab leaves only after a date it takes.
-// - A date pasted (Ctrl+V, Shift+Insert) is judged whole the same way.
+//   stands: eight digits, or the parts with dots ("1.6.2027"). The box shows what
+//   is typed, and its date changes once: when the year's last digit is in.
+//   After a whole date the next digits begin another one.
+// - A part picked (with the arrows, or with a click into the box the person
+//   already works in) is typed alone: once it is full and makes a date, the date
+//   changes in that part only. Digits typed on past it are a whole date from the
+//   day after all, judged as above.
+// - Typing left unfinished (by Tab, a click, Enter, an arrow, the wheel) is
+//   completed from the date the typing began over: "20" then Tab is the 20th of
+//   the month shown, "1.6.27" is 01.06.2027. A person who stops after the day
+//   means that day of the month they see.
+// - What makes no date (31.02., 31.04., a year of one or three digits) is never
+//   turned into another: the box goes back to the date the typing began over and
+//   says so, and the next digits begin a whole date. Tab stays in the box then,
+//   so the date can be typed again.
+// - A date pasted (Ctrl+V, Shift+Insert) is judged whole in the same way.
 // - Backspace takes back the last character typed; Escape leaves the typing as
-//   it is (it closes only the calendar).
+//   it is (it closes the calendar only).
 class DateBox : public QDateEdit {
     Q_OBJECT
 public:
@@ -66,9 +70,10 @@ private:
     // A key that types: a digit, a dot, Backspace, or while typing any other
     // character and Escape; true when it was taken here.
     bool typeKey(const QKeyEvent* event);
-    void beginTyping(DateTyping::Part first, bool wholeDate);
-    // After a character taken; `partFilled` when it ended a part.
-    void typed(bool partFilled);
+    void beginTyping(DateTyping::Part first);
+    void typeCharacter(QChar typed);
+    // The typing began at a part picked, and that part is full.
+    bool pickedPartFilled() const;
     void showTyping();
     // Ends the typing, judging what it makes; false when that was no date.
     bool settle();
@@ -78,14 +83,16 @@ private:
     void forgetTyping();
     // Sets the date from what was typed.
     void apply(const QDate& made);
-    // Takes `made` as the box's date when it is one the box can hold; otherwise
-    // keeps the date and says that `asTyped` is no date.
-    bool take(const QDate& made, const QString& asTyped);
+    // A date the box can hold.
+    bool holds(const QDate& made) const;
+    void say(const QString& message);
     void paste();
 
     std::optional<DateTyping> typing_;
-    // The typing began on arriving: a whole date, taken only once it is whole.
+    // The typing is a whole date, taken only once it is whole.
     bool wholeTyping_ = false;
+    // The date the typing began over: it stays when the typing makes no date.
+    QDate dateBefore_;
     // The edit's own check of its text, set aside while it shows a typing.
     QPointer<const QValidator> validator_;
     // The next digit begins a whole date at the day.

@@ -124,6 +124,7 @@ protected:
         const char* wanted;     // the box's date afterwards
         const char* said;       // the text a message names (the box keeps its date); nullptr: no message
         bool keepsFocus = true;
+        int changes = -1;       // how often the date changes; -1: once when it moves, else never
     };
 
     // Every entry in `box` of the shown, active window: the date afterwards,
@@ -180,6 +181,14 @@ protected:
              "15.04.1999", nullptr},
             {"a whole date, then a month too short for its day", "15.04.2026", Arrival::ClickOnMonth,
              "31052026{click month}06{Tab}", nullptr, "31.05.2026", "31.06.2026"},
+            // Typed on past the part picked: a whole date after all. The part
+            // picked changes first, as it fills.
+            {"a whole date over the year clicked in the box clicked into", "15.04.2026", Arrival::ClickOnMonth,
+             "{click year}30012024", nullptr, "30.01.2024", nullptr, true, 2},
+            {"a whole date over the month clicked in the box clicked into", "15.04.2026", Arrival::ClickOnDay,
+             "{click month}05032027", nullptr, "05.03.2027", nullptr, true, 2},
+            {"no date over the year clicked: the date before it comes back", "15.04.2026", Arrival::ClickOnMonth,
+             "{click year}31022024", nullptr, "15.04.2026", "31.02.2024", true, 2},
         };
         const std::map<QString, std::function<void()>> clicks{
             {"click day", [box] { clickOn(box, Landing::Day); }},
@@ -210,7 +219,7 @@ protected:
             EXPECT_EQ(shownBoxes.size(), messagesBefore + (entry.said ? 1 : 0));
             // The date changes once, to the date typed, and never through another.
             const bool moved = QByteArray(entry.wanted) != QByteArray(entry.shown);
-            EXPECT_EQ(changes.size(), moved ? 1 : 0);
+            EXPECT_EQ(changes.size(), entry.changes >= 0 ? entry.changes : moved ? 1 : 0);
         }
     }
 

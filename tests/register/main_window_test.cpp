@@ -318,8 +318,8 @@ TEST_F(DateChangesTest, DigitsTypedWhileTheListReloadsAreKept)
 
     // A whole date, then a pause: its reload runs while the next date is typed.
     QTest::keyClicks(window.tarihboX1, QStringLiteral("04012021"));
-    letReloadRun(window);
-    ASSERT_TRUE(typed);
+    // The keys wait in the queue until that reload is over.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return typed && window.tarihboX1->value() == "04.12.2020"; }, 10000));
     letReloadRun(window);
 
     EXPECT_EQ(window.tarihboX1->value(), "04.12.2020");

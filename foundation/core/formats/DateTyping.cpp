@@ -120,15 +120,21 @@ QString DateTyping::text(const QDate& before) const
 
 std::pair<int, int> DateTyping::spot(const QDate& before) const
 {
-    const QStringList texts = partTexts(before);
     const Parts now = parts();
-    int start = 0;
-    for (int part = Day; part < now.current; ++part)
-        start += int(texts[part].size()) + 1;
+    const auto [start, length] = range(Part(now.current), before);
     const int typedHere = int(now.digits[now.current].size());
     if (typedHere == 0)
-        return {start, int(texts[now.current].size())};
+        return {start, length};
     return {start + typedHere, 0};
+}
+
+std::pair<int, int> DateTyping::range(Part part, const QDate& before) const
+{
+    const QStringList texts = partTexts(before);
+    int start = 0;
+    for (int earlier = Day; earlier < part; ++earlier)
+        start += int(texts[earlier].size()) + 1;
+    return {start, int(texts[part].size())};
 }
 
 QDate DateTyping::wholeDate(const QString& text)

@@ -26,6 +26,8 @@ public:
     void takeBack();
 
     bool isEmpty() const { return typed_.isEmpty(); }
+    // The characters taken, in order.
+    const QString& typed() const { return typed_; }
     Part first() const { return first_; }
     // The part the next digit goes into.
     Part current() const;
@@ -40,6 +42,8 @@ public:
     // Where the next digit goes in that text: the start and the length of what
     // it replaces (the whole current part while none of its digits is typed).
     std::pair<int, int> spot(const QDate& before) const;
+    // Where `part` stands in that text: its start and its length.
+    std::pair<int, int> range(Part part, const QDate& before) const;
 
     // The date a text holds when typed in one go ("15.03.2026", "1.6.27",
     // "15032026"), day, month and year all given; invalid when it holds none.

@@ -81,6 +81,11 @@ TEST(DateTyping, TheNextDigitGoesAfterThoseTypedOrOverTheWholePartReached)
         SCOPED_TRACE(keys);
         EXPECT_EQ(typed(keys).spot(before), spot);
     }
+    // Each part where it stands in the text shown, a part typed short included.
+    const DateTyping shortDay = typed("3");
+    EXPECT_EQ(shortDay.range(DateTyping::Day, before), std::make_pair(0, 1));
+    EXPECT_EQ(shortDay.range(DateTyping::Month, before), std::make_pair(2, 2));
+    EXPECT_EQ(shortDay.range(DateTyping::Year, before), std::make_pair(5, 4));
 }
 
 TEST(DateTyping, TakingBackUndoesTheLastCharacterThatChangedSomething)
