@@ -1,11 +1,14 @@
 #include "foundation/ui/DateBox.h"
 
+#include <QAction>
+#include <QChildEvent>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -166,6 +169,10 @@ void DateBox::contextMenuEvent(QContextMenuEvent* event)
 
 bool DateBox::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == lineEdit() && event->type() == QEvent::ChildPolished) {
+        if (auto* menu = qobject_cast<QMenu*>(static_cast<QChildEvent*>(event)->child()))
+            pasteFromMenuHere(menu);
+    }
     const bool press = event->type() == QEvent::MouseButtonPress;
     const bool release = event->type() == QEvent::MouseButtonRelease;
     if (watched != lineEdit() || !(press || release))
@@ -405,6 +412,19 @@ void DateBox::say(const QString& message)
     // Said once the event at hand is over: a message box opened inside a focus
     // change or a click would take their place.
     QTimer::singleShot(0, this, [message] { message_box::show(message, message_box::Icon::Information); });
+}
+
+void DateBox::pasteFromMenuHere(QMenu* menu)
+{
+    // The text's own menu would paste into the text as it stands, where a
+    // whole date never fits: its paste is judged here, as Ctrl+V is.
+    const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions()) {
+        if (!action->text().startsWith(caption))
+            continue;
+        disconnect(action, &QAction::triggered, lineEdit(), nullptr);
+        connect(action, &QAction::triggered, this, &DateBox::paste);
+    }
 }
 
 void DateBox::paste()

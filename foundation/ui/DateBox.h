@@ -6,6 +6,7 @@
 
 #include "foundation/core/formats/DateTyping.h"
 
+class QMenu;
 class QValidator;
 
 // The date box of the windows: a date edit with a calendar pop-up, shown and
@@ -35,7 +36,8 @@ class QValidator;
 //   turned into another: the box goes back to the date the typing began over and
 //   says so, and the next digits begin a whole date. Tab stays in the box then,
 //   so the date can be typed again.
-// - A date pasted (Ctrl+V, Shift+Insert) is judged whole in the same way.
+// - A date pasted (Ctrl+V, Shift+Insert, the box's menu) is judged whole in the
+//   same way.
 // - Backspace takes back the last character typed; Escape leaves the typing as
 //   it is (it closes the calendar only).
 class DateBox : public QDateEdit {
@@ -86,7 +88,10 @@ private:
     // A date the box can hold.
     bool holds(const QDate& made) const;
     void say(const QString& message);
+    // A date pasted from the clipboard, judged whole.
     void paste();
+    // The paste of the box's menu pastes through `paste`.
+    void pasteFromMenuHere(QMenu* menu);
 
     std::optional<DateTyping> typing_;
     // The typing is a whole date, taken only once it is whole.

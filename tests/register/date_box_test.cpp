@@ -2,6 +2,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -119,7 +121,7 @@ protected:
         const char* what;
         const char* shown;      // the box's date before, put in by the window
         Arrival arrival;
-        const char* keys;       // a script for `work`, with {click day}, {click month}, {click year}
+        const char* keys;       // a script for `work`, with {click day}, {click month}, {click year}, {menu paste}
         const char* clipboard;  // nullptr: not used
         const char* wanted;     // the box's date afterwards
         const char* said;       // the text a message names (the box keeps its date); nullptr: no message
@@ -160,6 +162,10 @@ protected:
              "15.03.2026", nullptr},
             {"a date pasted that exists nowhere", "10.03.2026", Arrival::Tab, "{Shift+Ins}", "31.02.2026", "10.03.2026",
              "31.02.2026"},
+            {"a date pasted through the box's menu", "10.03.2026", Arrival::ClickOnDay, "{menu paste}", "1.6.2027",
+             "01.06.2027", nullptr},
+            {"a text pasted through the menu, the day typed before", "10.03.2026", Arrival::ClickOnYear, "15{menu paste}",
+             "veli", "15.03.2026", "veli"},
             // Left half-typed: completed from the date shown, when that makes a date.
             {"the day alone, then Tab", "15.04.2026", Arrival::ClickOnYear, "20{Tab}", nullptr, "20.04.2026", nullptr,
              false},
@@ -190,10 +196,11 @@ protected:
             {"no date over the year clicked: the date before it comes back", "15.04.2026", Arrival::ClickOnMonth,
              "{click year}31022024", nullptr, "15.04.2026", "31.02.2024", true, 2},
         };
-        const std::map<QString, std::function<void()>> clicks{
+        const std::map<QString, std::function<void()>> steps{
             {"click day", [box] { clickOn(box, Landing::Day); }},
             {"click month", [box] { clickOn(box, Landing::Month); }},
             {"click year", [box] { clickOn(box, Landing::Year); }},
+            {"menu paste", [box] { pasteThroughBoxMenu(box); }},
         };
         for (const Entry& entry : entries) {
             SCOPED_TRACE(box->objectName().toStdString() + ": " + entry.what);
@@ -206,7 +213,7 @@ protected:
             QSignalSpy changes(box, &DateBox::dateChanged);
 
             arrive(box, entry.arrival);
-            work(QString::fromLatin1(entry.keys), clicks);
+            work(QString::fromLatin1(entry.keys), steps);
             EXPECT_EQ(box->value(), entry.wanted);
             EXPECT_EQ(box->hasFocus(), entry.keepsFocus);
             if (entry.said) {
@@ -221,6 +228,35 @@ protected:
             const bool moved = QByteArray(entry.wanted) != QByteArray(entry.shown);
             EXPECT_EQ(changes.size(), entry.changes >= 0 ? entry.changes : moved ? 1 : 0);
         }
+    }
+
+    // Right-clicks into the box and clicks the paste entry of its menu. The box
+    // runs its menu until it closes, so the entry is clicked from within.
+    static void pasteThroughBoxMenu(DateBox* box)
+    {
+        QLineEdit* edit = box->findChild<QLineEdit*>();
+        bool clicked = false;
+        QTimer clicker;
+        QObject::connect(&clicker, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QAction* paste = pasteEntry(menu, edit);
+            if (!paste) {
+                menu->close();
+                return;
+            }
+            clicked = true;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        });
+        clicker.start(10);
+        const QPoint at = edit->rect().center();
+        QTest::mouseClick(edit, Qt::RightButton, {}, at);
+        if (!clicked) {
+            QContextMenuEvent request(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+            QCoreApplication::sendEvent(edit, &request);
+        }
+        EXPECT_TRUE(clicked) << "no menu with a paste entry";
     }
 
     // A wheel turned over the box: the text under the pointer takes no wheel and
