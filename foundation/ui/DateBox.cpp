@@ -394,9 +394,7 @@ bool DateBox::settle()
     // The date the typing began over stays (a part picked and filled may
     // have changed it already), and the next digits begin a whole date.
     apply(dateBefore_);
-    const QString message = QStringLiteral("%1 GEÇERLİ BİR TARİH DEĞİL.\nTARİH %2 OLARAK KALDI.")
-                                .arg(typing.text(dateBefore_), value());
-    say(message);
+    refuse(typing.text(dateBefore_));
     wholeNext_ = true;
     selectPart(0);
     return false;
@@ -407,8 +405,10 @@ bool DateBox::holds(const QDate& made) const
     return made.isValid() && made >= minimumDate() && made <= maximumDate();
 }
 
-void DateBox::say(const QString& message)
+void DateBox::refuse(const QString& asTyped)
 {
+    const QString message =
+        QStringLiteral("%1 GEÇERLİ BİR TARİH DEĞİL.\nTARİH %2 OLARAK KALDI.").arg(asTyped.left(40), value());
     // Said once the event at hand is over: a message box opened inside a focus
     // change or a click would take their place.
     QTimer::singleShot(0, this, [message] { message_box::show(message, message_box::Icon::Information); });
@@ -437,7 +437,7 @@ void DateBox::paste()
     if (holds(made))
         apply(made);
     else
-        say(QStringLiteral("%1 GEÇERLİ BİR TARİH DEĞİL.\nTARİH %2 OLARAK KALDI.").arg(pasted.left(40), value()));
+        refuse(pasted);
     wholeNext_ = true;
     selectPart(0);
 }

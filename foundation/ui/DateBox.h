@@ -69,8 +69,8 @@ private:
     int partReachedBy(int key) const;
     void clickReleased();
 
-    // A key that types: a digit, a dot, Backspace, or while typing any other
-    // character and Escape; true when it was taken here.
+    // A key that types: a digit begins a typing, and while it goes on every
+    // character, Backspace, Escape and Delete belong to it; true when taken here.
     bool typeKey(const QKeyEvent* event);
     void beginTyping(DateTyping::Part first);
     void typeCharacter(QChar typed);
@@ -87,7 +87,8 @@ private:
     void apply(const QDate& made);
     // A date the box can hold.
     bool holds(const QDate& made) const;
-    void say(const QString& message);
+    // Says that `asTyped` is no date and the box keeps the one it shows.
+    void refuse(const QString& asTyped);
     // A date pasted from the clipboard, judged whole.
     void paste();
     // The paste of the box's menu pastes through `paste`.
