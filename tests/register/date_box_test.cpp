@@ -257,6 +257,12 @@ protected:
             QCoreApplication::sendEvent(edit, &request);
         }
         EXPECT_TRUE(clicked) << "no menu with a paste entry";
+        // The window takes the keyboard back from the closed menu, and the box
+        // its focus (the window system of the tests needs asking).
+        QWidget* window = box->window();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }));
     }
 
     // A wheel turned over the box: the text under the pointer takes no wheel and
