@@ -1,6 +1,12 @@
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "foundation/ui/DateBox.h"
 #include "tests/register/ChequeWindowsFixture.h"
@@ -78,6 +84,197 @@ protected:
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
+
+    static void clickOn(DateBox* box, Landing landing)
+    {
+        QLineEdit* edit = box->findChild<QLineEdit*>();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, pointOf(edit, landing));
+    }
+
+    // How the person comes into the box before typing.
+    enum class Arrival { ClickOnDay, ClickOnMonth, ClickOnYear, ClickRightOfText, Tab, TabThenClickOnMonth, FocusGiven };
+
+    static void arrive(DateBox* box, Arrival arrival)
+    {
+        switch (arrival) {
+        case Arrival::ClickOnDay: return clickOn(box, Landing::Day);
+        case Arrival::ClickOnMonth: return clickOn(box, Landing::Month);
+        case Arrival::ClickOnYear: return clickOn(box, Landing::Year);
+        case Arrival::ClickRightOfText: return clickOn(box, Landing::RightOfText);
+        case Arrival::FocusGiven: return box->setFocus();
+        case Arrival::Tab:
+        case Arrival::TabThenClickOnMonth:
+            // From the control before the box.
+            box->setFocus();
+            work("{Shift+Tab}");
+            ASSERT_FALSE(box->hasFocus());
+            work("{Tab}");
+            ASSERT_TRUE(box->hasFocus());
+            if (arrival == Arrival::TabThenClickOnMonth)
+                clickOn(box, Landing::Month);
+            return;
+        }
+    }
+
+    // A date typed, pasted or left half-typed after arriving in the box.
+    struct Entry {
+        const char* what;
+        const char* shown;      // the box's date before, put in by the window
+        Arrival arrival;
+        const char* keys;       // a script for `work`, with {click day}, {click month}, {click year}, {menu paste}
+        const char* clipboard;  // nullptr: not used
+        const char* wanted;     // the box's date afterwards
+        const char* said;       // the text a message names (the box keeps its date); nullptr: no message
+        bool keepsFocus = true;
+        int changes = -1;       // how often the date changes; -1: once when it moves, else never
+    };
+
+    // Every entry in `box` of the shown, active window: the date afterwards,
+    // changed once or not at all, and a message for a date that exists nowhere.
+    void enterEachWay(DateBox* box)
+    {
+        static const Entry entries[] = {
+            // Eight digits: the day typed first is not judged against the month shown.
+            {"a day 30 over February", "15.02.2026", Arrival::ClickOnYear, "30012026", nullptr, "30.01.2026", nullptr},
+            {"a day 30 over February, another year", "28.02.2023", Arrival::ClickOnYear, "30012024", nullptr,
+             "30.01.2024", nullptr},
+            {"a day 31 over a month of 30", "15.04.2026", Arrival::ClickOnDay, "31052026", nullptr, "31.05.2026", nullptr},
+            {"a day 31 over November", "03.11.2026", Arrival::ClickOnMonth, "31122026", nullptr, "31.12.2026", nullptr},
+            {"a leap day over a year without one", "28.02.2023", Arrival::Tab, "29022024", nullptr, "29.02.2024",
+             nullptr},
+            {"a whole date in the box the window gave the focus", "15.04.2026", Arrival::FocusGiven, "31052026", nullptr,
+             "31.05.2026", nullptr},
+            {"Tab, then a click on the month", "21.10.2027", Arrival::TabThenClickOnMonth, "15012027", nullptr,
+             "15.01.2027", nullptr},
+            // With dots: a dot ends a part, after two digits it only confirms them.
+            {"a date with its dots", "15.02.2026", Arrival::ClickOnYear, "15.01.2027", nullptr, "15.01.2027", nullptr},
+            {"a date with its dots after Tab", "15.02.2026", Arrival::Tab, "15.01.2027", nullptr, "15.01.2027", nullptr},
+            {"one-digit parts ended by dots", "15.02.2026", Arrival::ClickRightOfText, "1.6.2027", nullptr, "01.06.2027",
+             nullptr},
+            // A date that exists nowhere: the box keeps its date and says so.
+            {"31 February", "28.02.2023", Arrival::ClickOnYear, "31022024", nullptr, "28.02.2023", "31.02.2024"},
+            {"31 April", "10.03.2026", Arrival::ClickOnDay, "31042026", nullptr, "10.03.2026", "31.04.2026"},
+            {"31 April, then the date meant", "10.03.2026", Arrival::ClickOnDay, "3104202630042026", nullptr,
+             "30.04.2026", "31.04.2026"},
+            // Pasted: judged whole as well.
+            {"a date pasted", "10.03.2026", Arrival::ClickOnMonth, "{Ctrl+V}", "15.03.2026", "15.03.2026", nullptr},
+            {"a date pasted over a date half-typed", "10.03.2026", Arrival::ClickOnYear, "12{Ctrl+V}", " 15.03.2026\n",
+             "15.03.2026", nullptr},
+            {"a date pasted that exists nowhere", "10.03.2026", Arrival::Tab, "{Shift+Ins}", "31.02.2026", "10.03.2026",
+             "31.02.2026"},
+            {"a date pasted through the box's menu", "10.03.2026", Arrival::ClickOnDay, "{menu paste}", "1.6.2027",
+             "01.06.2027", nullptr},
+            {"a text pasted through the menu, the day typed before", "10.03.2026", Arrival::ClickOnYear, "15{menu paste}",
+             "veli", "15.03.2026", "veli"},
+            // Left half-typed: completed from the date shown, when that makes a date.
+            {"the day alone, then Tab", "15.04.2026", Arrival::ClickOnYear, "20{Tab}", nullptr, "20.04.2026", nullptr,
+             false},
+            {"day and month, then Shift+Tab", "15.04.2026", Arrival::Tab, "1.6{Shift+Tab}", nullptr, "01.06.2026",
+             nullptr, false},
+            {"a year of two digits, then Tab", "15.04.2026", Arrival::Tab, "1.6.27{Tab}", nullptr, "01.06.2027", nullptr,
+             false},
+            {"a day the month shown lacks, then Tab", "15.04.2026", Arrival::ClickOnYear, "31{Tab}", nullptr,
+             "15.04.2026", "31.04.2026"},
+            {"a year begun, then Tab", "15.04.2026", Arrival::ClickOnYear, "1.6.202{Tab}", nullptr, "15.04.2026",
+             "01.06.202"},
+            // Corrections while typing; Escape leaves the typing as it is.
+            {"two digits taken back", "15.04.2026", Arrival::ClickOnYear, "1504{Backspace}{Backspace}032026", nullptr,
+             "15.03.2026", nullptr},
+            {"Escape in the middle", "15.04.2026", Arrival::ClickOnYear, "15{Escape}032026", nullptr, "15.03.2026",
+             nullptr},
+            // A part picked once typing began changes alone.
+            {"the year clicked in the box clicked into", "15.04.2026", Arrival::ClickOnMonth, "{click year}1999", nullptr,
+             "15.04.1999", nullptr},
+            {"a whole date, then a month too short for its day", "15.04.2026", Arrival::ClickOnMonth,
+             "31052026{click month}06{Tab}", nullptr, "31.05.2026", "31.06.2026"},
+            // Typed on past the part picked: a whole date after all. The part
+            // picked changes first, as it fills.
+            {"a whole date over the year clicked in the box clicked into", "15.04.2026", Arrival::ClickOnMonth,
+             "{click year}30012024", nullptr, "30.01.2024", nullptr, true, 2},
+            {"a whole date over the month clicked in the box clicked into", "15.04.2026", Arrival::ClickOnDay,
+             "{click month}05032027", nullptr, "05.03.2027", nullptr, true, 2},
+            {"no date over the year clicked: the date before it comes back", "15.04.2026", Arrival::ClickOnMonth,
+             "{click year}31022024", nullptr, "15.04.2026", "31.02.2024", true, 2},
+        };
+        const std::map<QString, std::function<void()>> steps{
+            {"click day", [box] { clickOn(box, Landing::Day); }},
+            {"click month", [box] { clickOn(box, Landing::Month); }},
+            {"click year", [box] { clickOn(box, Landing::Year); }},
+            {"menu paste", [box] { pasteThroughBoxMenu(box); }},
+        };
+        for (const Entry& entry : entries) {
+            SCOPED_TRACE(box->objectName().toStdString() + ": " + entry.what);
+            box->window()->setFocus();
+            ASSERT_FALSE(box->hasFocus());
+            ASSERT_TRUE(box->setValue(QString::fromLatin1(entry.shown)));
+            if (entry.clipboard)
+                QGuiApplication::clipboard()->setText(QString::fromLatin1(entry.clipboard));
+            const qsizetype messagesBefore = shownBoxes.size();
+            QSignalSpy changes(box, &DateBox::dateChanged);
+
+            arrive(box, entry.arrival);
+            work(QString::fromLatin1(entry.keys), steps);
+            EXPECT_EQ(box->value(), entry.wanted);
+            EXPECT_EQ(box->hasFocus(), entry.keepsFocus);
+            if (entry.said) {
+                const bool told = QTest::qWaitFor([&] { return shownBoxes.size() > messagesBefore; });
+                EXPECT_TRUE(told) << "nothing said";
+                const QString said = told ? shownBoxes.at(messagesBefore).text : QString();
+                EXPECT_TRUE(said.contains(QString::fromLatin1(entry.said))) << said.toStdString();
+            }
+            QCoreApplication::processEvents();
+            EXPECT_EQ(shownBoxes.size(), messagesBefore + (entry.said ? 1 : 0));
+            // The date changes once, to the date typed, and never through another.
+            const bool moved = QByteArray(entry.wanted) != QByteArray(entry.shown);
+            EXPECT_EQ(changes.size(), entry.changes >= 0 ? entry.changes : moved ? 1 : 0);
+        }
+    }
+
+    // Right-clicks into the box and clicks the paste entry of its menu. The box
+    // runs its menu until it closes, so the entry is clicked from within.
+    static void pasteThroughBoxMenu(DateBox* box)
+    {
+        QLineEdit* edit = box->findChild<QLineEdit*>();
+        bool clicked = false;
+        QTimer clicker;
+        QObject::connect(&clicker, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QAction* paste = pasteEntry(menu, edit);
+            if (!paste) {
+                menu->close();
+                return;
+            }
+            clicked = true;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        });
+        clicker.start(10);
+        const QPoint at = edit->rect().center();
+        QTest::mouseClick(edit, Qt::RightButton, {}, at);
+        if (!clicked) {
+            QContextMenuEvent request(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+            QCoreApplication::sendEvent(edit, &request);
+        }
+        EXPECT_TRUE(clicked) << "no menu with a paste entry";
+        // The window takes the keyboard back from the closed menu, and the box
+        // its focus (the window system of the tests needs asking).
+        QWidget* window = box->window();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }));
+    }
+
+    // A wheel turned over the box: the text under the pointer takes no wheel and
+    // passes it on to the box. Returns whether the box kept it.
+    static bool turnWheelOver(DateBox* box)
+    {
+        const QPointF at = box->rect().center();
+        QWheelEvent wheel(at, box->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(box, &wheel);
+        return wheel.isAccepted();
+    }
 };
 
 TEST_F(DateBoxTest, EveryDateBoxTakesAWholeDateAfterAClickAndAPartTheClickOrTheArrowsReach)
@@ -143,6 +340,53 @@ TEST_F(DateBoxTest, TabAndShiftTabLeaveEveryDateBoxWithItsDateUnchanged)
         EXPECT_EQ(cheque.tarihBox->value(), dayText(0));
     };
     form<cek_aliyorum>().CEK_AL_FORM(false, QString(), 0);
+}
+
+TEST_F(DateBoxTest, AWholeDateTypedOrPastedIsThatDateAndOneThatExistsNowhereIsRefused)
+{
+    cek_ana& main = activeMainWindow();
+    activate(main);
+    enterEachWay(main.tarihboX1);
+    enterEachWay(main.tarihboX2);
+
+    // A cheque opened for change: the window opens with the focus in its due date.
+    const QString id = addCheque({.due = "15.02.2026"});
+    onWindow["cek_aliyorum"] = [&](QDialog& window) {
+        auto& cheque = static_cast<cek_aliyorum&>(window);
+        activate(cheque);
+        DateBox* due = cheque.tarihBox;
+        ASSERT_TRUE(due->hasFocus());
+        ASSERT_EQ(due->value(), "15.02.2026");
+        work("30012026");
+        EXPECT_EQ(due->value(), "30.01.2026");
+        enterEachWay(due);
+        // What was typed after a click on the year is what is stored.
+        ASSERT_TRUE(due->setValue("15.02.2026"));
+        cheque.Text1->setFocus();
+        clickOn(due, Landing::Year);
+        work("31052026");
+        QTest::mouseClick(cheque.Button2, Qt::LeftButton);
+    };
+    form<cek_aliyorum>().CEK_AL_FORM(true, id, 0);
+    EXPECT_EQ(storedFields(id).value(1), "31.05.2026");
+}
+
+TEST_F(DateBoxTest, TheWheelChangesOnlyTheDateBoxThatHasTheFocus)
+{
+    cek_ana& main = activeMainWindow();
+    activate(main);
+    for (DateBox* box : {main.tarihboX1, main.tarihboX2}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        ASSERT_TRUE(box->setValue("15.04.2026"));
+        main.Text1->activeBox()->setFocus();
+        EXPECT_FALSE(turnWheelOver(box)) << "the wheel goes on to the window";
+        EXPECT_EQ(box->value(), "15.04.2026");
+        EXPECT_TRUE(main.Text1->activeBox()->hasFocus());
+        // In the box the person works in, the wheel turns the part picked.
+        clickOn(box, Landing::Day);
+        EXPECT_TRUE(turnWheelOver(box));
+        EXPECT_EQ(box->value(), "16.04.2026");
+    }
 }
 
 }  // namespace

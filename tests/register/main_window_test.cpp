@@ -335,7 +335,7 @@ TEST_F(DateChangesTest, DigitsTypedWhileTheListReloadsAreKept)
         if (std::exchange(typed, true))
             return;
         QWidget* box = QApplication::focusWidget();
-        for (const QChar digit : QStringLiteral("122020")) {
+        for (const QChar digit : QStringLiteral("04122020")) {
             const Qt::Key key = Qt::Key(Qt::Key_0 + digit.digitValue());
             QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(digit)));
             QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, QString(digit)));
@@ -343,15 +343,54 @@ TEST_F(DateChangesTest, DigitsTypedWhileTheListReloadsAreKept)
     });
     const int queriesBefore = cheque_list::queriesRun();
 
-    // The day, then a pause: its reload runs while the month and the year are typed.
-    QTest::keyClicks(window.tarihboX1, QStringLiteral("04"));
-    letReloadRun(window);
-    ASSERT_TRUE(typed);
+    // A whole date, then a pause: its reload runs while the next date is typed.
+    QTest::keyClicks(window.tarihboX1, QStringLiteral("04012021"));
+    // The keys wait in the queue until that reload is over.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return typed && window.tarihboX1->value() == "04.12.2020"; }, 10000));
     letReloadRun(window);
 
     EXPECT_EQ(window.tarihboX1->value(), "04.12.2020");
     EXPECT_EQ(listedDates(window), duesFrom(QDate(2020, 12, 4)));
     EXPECT_EQ(cheque_list::queriesRun() - queriesBefore, 2);
+}
+
+// A whole date typed into the start date at a person's pace reloads the list
+// once, with that date: no date half-typed over the old one reloads it first.
+TEST_F(DateChangesTest, AWholeDateTypedReloadsTheListOnceWithThatDate)
+{
+    struct Entry {
+        const char* shown;
+        const char* typed;
+        const char* wanted;
+    };
+    const Entry entries[] = {
+        {"15.02.2021", "02.01.2021", "02.01.2021"},
+        {"28.02.2021", "04012021", "04.01.2021"},
+        {"15.04.2021", "31012021", "31.01.2021"},
+        {"15.02.2021", "31022021", "15.02.2021"},  // no date: the list stays
+    };
+    cek_ana& window = form<cek_ana>();
+    DateBox* box = window.tarihboX1;
+    QStringList reloadedFrom;
+    QObject::connect(&window.ListView1->rows(), &QAbstractItemModel::modelAboutToBeReset, &window,
+                     [&] { reloadedFrom << box->value(); });
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.typed);
+        window.Text1->activeBox()->setFocus();
+        ASSERT_TRUE(box->setValue(QString::fromLatin1(entry.shown)));
+        letReloadRun(window);
+        reloadedFrom.clear();
+        const int queriesBefore = cheque_list::queriesRun();
+        QLineEdit* edit = box->findChild<QLineEdit*>();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 2, edit->height() / 2));
+        QTest::keyClicks(box, QString::fromLatin1(entry.typed), Qt::NoModifier, 20);
+        letReloadRun(window);
+        EXPECT_EQ(box->value(), entry.wanted);
+        EXPECT_EQ(listedDates(window), duesFrom(box->date()));
+        const bool moved = QByteArray(entry.shown) != QByteArray(entry.wanted);
+        EXPECT_EQ(cheque_list::queriesRun() - queriesBefore, moved ? 1 : 0);
+        EXPECT_EQ(reloadedFrom, moved ? QStringList{entry.wanted} : QStringList{});
+    }
 }
 
 // An action on the whole list waits for nothing: it finds the list the filters give.
@@ -360,7 +399,7 @@ TEST_F(DateChangesTest, AnActionOnTheWholeListRunsTheReloadFirst)
     cek_ana& window = form<cek_ana>();
     startOnTheFirstDay(window);
     const int queriesBefore = cheque_list::queriesRun();
-    QTest::keyClicks(window.tarihboX1, QStringLiteral("03"));
+    QTest::keyClicks(window.tarihboX1, QStringLiteral("03012021"));
     window.Button39->click();
     EXPECT_EQ(listedDates(window), (QStringList{"15.01.2021", "05.01.2021", "03.01.2021"}));
     EXPECT_EQ(window.Label10->text(), "3");
