@@ -1,8 +1,6 @@
 #include "tests/register/RegisterFixture.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QTest>
 
 #include "definitions/bankalar.h"
 #include "definitions/firma_list.h"
@@ -18,6 +16,7 @@
 #include "register/cek_ana.h"
 #include "register/core/ProgramEnd.h"
 #include "register/ui/FoldedReload.h"
+#include "tests/common/Waiting.h"
 
 void RegisterFixture::SetUp()
 {
@@ -76,11 +75,14 @@ void RegisterFixture::letReloadRun(cek_ana& window)
 {
     const auto* reloads = window.findChild<FoldedReload*>();
     ASSERT_NE(reloads, nullptr);
-    QDeadlineTimer deadline(10000);
-    while (reloads->pending() && !deadline.hasExpired())
-        QTest::qWait(10);
-    QCoreApplication::processEvents();
-    ASSERT_FALSE(reloads->pending()) << "the reload asked for never ran";
+    // Keys posted while a reload held the window reach the box only after it,
+    // and may ask for another: the wait is over once none is pending with
+    // every posted key delivered, however long each reload takes.
+    const bool settled = waitUntil([reloads] {
+        QCoreApplication::sendPostedEvents();
+        return !reloads->pending();
+    });
+    ASSERT_TRUE(settled) << "the reload asked for never ran";
 }
 
 QStringList RegisterFixture::listedDates(cek_ana& window)
