@@ -1,6 +1,7 @@
 #include "tests/register/RegisterFixture.h"
 
 #include <QCoreApplication>
+#include <stdexcept>
 
 #include "definitions/bankalar.h"
 #include "definitions/firma_list.h"
@@ -71,16 +72,24 @@ cek_ana& RegisterFixture::activeMainWindow()
     return window;
 }
 
-void RegisterFixture::letReloadRun(cek_ana& window)
+const FoldedReload& RegisterFixture::reloadsOf(cek_ana& window)
 {
     const auto* reloads = window.findChild<FoldedReload*>();
-    ASSERT_NE(reloads, nullptr);
+    if (!reloads)
+        throw std::logic_error("the main window decides its reloads without a FoldedReload");
+    return *reloads;
+}
+
+void RegisterFixture::letReloadRun(cek_ana& window)
+{
+    const FoldedReload* reloads = &reloadsOf(window);
     // Keys posted while a reload held the window reach the box only after it,
-    // and may ask for another: the wait is over once none is pending with
-    // every posted key delivered, however long each reload takes.
+    // and may ask for another: the wait is over once none is pending and no
+    // pause runs with every posted key delivered, however long each reload
+    // takes. No later reload can come then.
     const bool settled = waitUntil([reloads] {
         QCoreApplication::sendPostedEvents();
-        return !reloads->pending();
+        return !reloads->pending() && !reloads->pausing();
     });
     ASSERT_TRUE(settled) << "the reload asked for never ran";
 }
