@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -17,6 +18,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+
+#include "tests/common/Waiting.h"
 
 // Windows are worked in tests as a user works them: through the controls their
 // object names point to, with keys typed one by one.
@@ -142,6 +145,19 @@ inline void openAndCloseContextMenu(QWidget* control)
     ASSERT_NE(menu, nullptr) << "no menu opened";
     QTest::keyClick(menu, Qt::Key_Escape);
     QApplication::processEvents();
+}
+
+// Lets the layouts of `window` settle: a changed text or size asks for a new
+// layout in a posted event, and a layout that resizes may ask for another. The
+// wait ends once the window's layout has nothing left to lay out.
+inline void letLayoutsSettle(QWidget& window)
+{
+    const bool settled = waitUntil([&window] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QLayout* layout = window.layout();
+        return !layout || !layout->activate();  // activate() says whether it had to lay out
+    });
+    ASSERT_TRUE(settled) << window.objectName().toStdString() << " never stopped laying itself out";
 }
 
 // Runs `open`, which shows a window modally the way the program does, and lets

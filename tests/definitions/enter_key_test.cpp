@@ -45,7 +45,8 @@ protected:
             }
         });
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTest::qWait(20);
+        // What the key posted (a window closing, the check above) runs as the event loop turns.
+        QCoreApplication::processEvents();
         result->stillOpen = pressedIn && pressedIn->isVisible();
         if (result->stillOpen) {
             if (look)

@@ -140,8 +140,9 @@ TEST_F(ChequeEditDeleteTest, BranchCompletionStaysSelectedWhenTheWindowShowsAndT
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        // Activation is handled after the window shows; its effects come in later events.
-        QTest::qWait(50);
+        // A line edit answers its window's activation in a call it posts: it has
+        // run once the posted events are delivered.
+        QCoreApplication::sendPostedEvents();
         QLineEdit* branch = w.Combo3->lineEdit();
         shownSelection = branch->selectedText();
         EXPECT_EQ(branch->cursorPosition(), 6);
