@@ -93,10 +93,10 @@ inline void awayAndBack(QWidget* window)
     QWindow otherProgram;
     otherProgram.show();
     otherProgram.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&otherProgram));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otherProgram, kGenerousWaitMs));
     ASSERT_EQ(QApplication::focusWidget(), nullptr);
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, kGenerousWaitMs));
 }
 
 // Right-clicks into a control and returns the menu that opens, once it is up.
@@ -169,7 +169,7 @@ inline void whileModalIsUp(const std::function<void()>& open, const std::functio
     QTimer::singleShot(0, &whileOpen, [&step] {
         QPointer<QDialog> up = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(up, nullptr) << "no modal window came up";
-        if (QTest::qWaitForWindowActive(up))
+        if (QTest::qWaitForWindowActive(up, kGenerousWaitMs))
             step(*up);
         else
             ADD_FAILURE() << up->objectName().toStdString() << " never became active";

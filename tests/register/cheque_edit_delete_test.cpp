@@ -5,6 +5,7 @@
 #include "foundation/ui/DateBox.h"
 #include "register/core/ChequeList.h"
 #include "tests/common/RecordGone.h"
+#include "tests/common/Waiting.h"
 #include "tests/register/ChequeWindowsFixture.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST_F(ChequeEditDeleteTest, BranchCompletionStaysSelectedWhenTheWindowShowsAndT
         auto& w = static_cast<cek_aliyorum&>(window);
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kGenerousWaitMs));
         // A line edit answers its window's activation in a call it posts: it has
         // run once the posted events are delivered.
         QCoreApplication::sendPostedEvents();

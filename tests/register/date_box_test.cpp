@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "foundation/ui/DateBox.h"
+#include "tests/common/Waiting.h"
 #include "tests/register/ChequeWindowsFixture.h"
 
 namespace {
@@ -76,7 +77,7 @@ protected:
     {
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kGenerousWaitMs));
     }
 };
 

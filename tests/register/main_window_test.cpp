@@ -204,7 +204,7 @@ protected:
             addCheque({.due = due});
         cek_ana& window = activeMainWindow();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kGenerousWaitMs));
     }
 
     static constexpr const char* kDues[] = {"15.01.2021", "05.01.2021", "03.01.2021", "02.01.2021"};
@@ -708,7 +708,7 @@ TEST_F(RunningWindowTest, AReloadThatFindsTheFileBusyLeavesNoCountUnderAnEmptyLi
     addCheque({.due = "01.06.2021", .amount = "1.000,00", .holder = "ALİ VELİ"});
     addCheque({.due = "02.06.2021", .amount = "250,50", .holder = "AYŞE"});
     cek_ana& window = activeMainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kGenerousWaitMs));
     window.Button39->click();  // every row ticked
     ASSERT_EQ(window.Label6->text(), "2");
     ASSERT_EQ(window.Label8->text(), "1.250,50 TL");

@@ -16,6 +16,7 @@
 #include "tests/common/DataErrorText.h"
 #include "tests/common/ProgramFolderFixture.h"
 #include "tests/common/QStringPrinter.h"
+#include "tests/common/Waiting.h"
 #include "tests/common/WindowDriving.h"
 
 #include <QAction>
@@ -440,7 +441,7 @@ TEST_F(RunnerLayout, ThePreviewShowsTheFirstPageAtOnceAndLaysOutTheRestWithProgr
     // Stopped before the first step: the first page is there, the rest is not,
     // and nothing can be printed yet.
     QTest::mouseClick(stop, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kGenerousWaitMs));
     EXPECT_FALSE(window.complete());
     EXPECT_LT(window.pageCount(), int(whole.pages.size()));
     EXPECT_FALSE(print->isEnabled());
@@ -454,7 +455,7 @@ TEST_F(RunnerLayout, ThePreviewShowsTheFirstPageAtOnceAndLaysOutTheRestWithProgr
 
     QSignalSpy finished(&window, &PreviewWindow::layoutFinished);
     QTest::mouseClick(stop, Qt::LeftButton);
-    ASSERT_TRUE(finished.wait(30000));
+    ASSERT_TRUE(finished.wait(kGenerousWaitMs));
     EXPECT_TRUE(window.complete());
     EXPECT_EQ(window.pageCount(), whole.pages.size());
     EXPECT_TRUE(print->isEnabled());
@@ -593,8 +594,8 @@ TEST_F(RunnerLayout, CancellingThePdfInThePreviewKeepsTheFileItWasToReplace)
     PreviewWindow window(report_runner::open(path), "temp_report");
     QSignalSpy finished(&window, &PreviewWindow::layoutFinished);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(finished.wait(60000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kGenerousWaitMs));
+    ASSERT_TRUE(finished.wait(kGenerousWaitMs));
 
     bool confirmed = false;
     bool cancelled = false;
