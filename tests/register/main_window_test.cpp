@@ -246,27 +246,29 @@ TEST_F(DateChangesTest, ChangesAtAPersonsPaceMakeOneReload)
     // into a pause the changes wait for; each gap the pause ran out in may
     // reload once more, and no other may.
     int stretched = 0;
-    // The steps worked one by one (keys as `work` reads them), `apartMs` apart
-    // as a person's keys come.
-    const auto paced = [&reloads, &stretched](const QStringList& steps, int apartMs) {
-        return [&reloads, &stretched, steps, apartMs] {
-            for (qsizetype step = 0; step < steps.size(); ++step) {
-                if (step > 0) {
+    // The presses one after another, `apartMs` apart as a person's keys come.
+    using Press = std::function<void()>;
+    const auto paced = [&reloads, &stretched](const QList<Press>& presses, int apartMs) {
+        return [&reloads, &stretched, presses, apartMs] {
+            for (qsizetype press = 0; press < presses.size(); ++press) {
+                if (press > 0) {
                     const bool waitingForThePause = reloads.pausing();
                     QTest::qWait(apartMs);  // the person's pace, not a wait for the program
                     stretched += waitingForThePause && !reloads.pausing();
                 }
-                work(steps[step]);
+                presses[press]();
             }
         };
     };
+    const Press up = [box] { QTest::keyClick(box, Qt::Key_Up); };
+    const auto digit = [box](char typed) -> Press { return [box, typed] { QTest::keyClick(box, typed); }; };
     struct Pace {
         const char* what;
         std::function<void()> changes;
     };
     const Pace paces[] = {
-        {"Up three times, 10 ms apart", paced({"{Up}", "{Up}", "{Up}"}, 10)},
-        {"Up three times, 40 ms apart", paced({"{Up}", "{Up}", "{Up}"}, 40)},
+        {"Up three times, 10 ms apart", paced({up, up, up}, 10)},
+        {"Up three times, 40 ms apart", paced({up, up, up}, 40)},
         {"Up held down: the first repeat comes after the pause", [box, &reloads] {
              sendKey(box, QEvent::KeyPress, Qt::Key_Up, false);
              ASSERT_TRUE(waitUntil([&reloads] { return !reloads.pausing(); })) << "the pause never ran out";
@@ -277,7 +279,7 @@ TEST_F(DateChangesTest, ChangesAtAPersonsPaceMakeOneReload)
              }
              sendKey(box, QEvent::KeyRelease, Qt::Key_Up, false);
          }},
-        {"the day typed digit by digit", paced({"1", "2"}, 40)},
+        {"the day typed digit by digit", paced({digit('1'), digit('2')}, 40)},
         {"Up once, then the box left with the mouse", [&window] {
              QTest::keyClick(window.tarihboX1, Qt::Key_Up);
              clickInto(window.Text1->activeBox());
