@@ -34,6 +34,8 @@ public:
     // The reload asked for is no longer needed: a reload that read the filters ran.
     void forget();
     bool pending() const { return pending_; }
+    // Changes wait for their pause to end; the reload runs when it does.
+    bool pausing() const { return pause_.isActive(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -34,7 +34,7 @@ void TestWindowFixture::plugIn()
     ASSERT_TRUE(pollShows(QStringLiteral("Cihaz bağlı")));
 }
 
-bool TestWindowFixture::pollShows(const QString& connectionText, int milliseconds) const
+bool TestWindowFixture::pollShows(const QString& connectionText) const
 {
-    return waitUntil([&] { return labelText("Label9") == connectionText; }, milliseconds);
+    return waitUntil([&] { return labelText("Label9") == connectionText; });
 }

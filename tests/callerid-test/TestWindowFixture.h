@@ -2,26 +2,12 @@
 
 #include "callerid-test/control/SimulatedMirvo.h"
 #include "callerid-test/windows/Unit1.h"
+#include "tests/common/Waiting.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-
-// Lets the event loop run (timers, sockets) until done() holds or the time is up.
-inline bool waitUntil(const std::function<bool()>& done, int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 // The main window shown offscreen, its simulated device on a socket of its own
 // (tests run side by side), and quick access to its named controls.
@@ -62,8 +48,8 @@ protected:
     int rowCount() const;
     // Plugs the device in and waits for the poll to see it.
     void plugIn();
-    // Waits for the 500 ms poll to show that text in Label9.
-    bool pollShows(const QString& connectionText, int milliseconds = 1500) const;
+    // Waits for the poll to show that text in Label9.
+    bool pollShows(const QString& connectionText) const;
 
     std::unique_ptr<TForm1> form;
     SimulatedMirvo* device = nullptr;

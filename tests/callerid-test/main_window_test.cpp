@@ -12,8 +12,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <limits>
 
 namespace {
@@ -85,7 +87,10 @@ TEST_F(MainWindow, UnpluggingAfterCallsResetsEverythingWithinOnePoll)
     form->ApplicationEvents1Exception(QStringLiteral("bir hata"));
 
     device->unplug();
-    ASSERT_TRUE(pollShows(QStringLiteral("Bağlantı bekleniyor"), 1000));
+    // The next poll, however long it takes to come, finds the device gone.
+    QSignalSpy polls(child<QTimer>("Timer1"), &QTimer::timeout);
+    ASSERT_TRUE(polls.wait(kGenerousWaitMs));
+    EXPECT_EQ(labelText("Label9"), "Bağlantı bekleniyor");
     EXPECT_EQ(rowCount(), 0);
     EXPECT_EQ(memo(), (QStringList{noteLine1, noteLine2}));
     EXPECT_EQ(labelText("Label5"), "0");

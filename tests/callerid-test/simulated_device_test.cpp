@@ -16,17 +16,24 @@ struct Tool {
     Tool()
     {
         socket.connectToServer(simulator_protocol::socketPath());
-        connected = waitUntil([&] { return socket.state() == QLocalSocket::ConnectedState; }, 2000);
+        connected = waitUntil([&] { return socket.state() == QLocalSocket::ConnectedState; });
     }
     QLocalSocket socket;
     bool connected = false;
 };
 
-// Sends one command the way mirvo-sim does and returns the device's reply.
+// Whether the device has answered on `socket` or hung up.
+bool answeredOrGone(const QLocalSocket& socket)
+{
+    return socket.canReadLine() || socket.state() == QLocalSocket::UnconnectedState;
+}
+
+// Sends one command the way mirvo-sim does and returns the device's reply,
+// nothing if it hung up instead.
 QByteArray send(QLocalSocket& socket, const QStringList& command)
 {
     socket.write(simulator_protocol::encodeCommand(command));
-    if (!waitUntil([&] { return socket.canReadLine(); }, 2000))
+    if (!waitUntil([&] { return answeredOrGone(socket); }) || !socket.canReadLine())
         return {};
     return socket.readLine().trimmed();
 }
@@ -93,11 +100,18 @@ TEST_F(SimulatedDevice, AClientWhoseLineRunsPastTheLimitIsDropped)
         ASSERT_TRUE(connection.connected) << c.label;
         QLocalSocket& tool = connection.socket;
         tool.write(c.bytes);
-        const bool gone =
-            waitUntil([&] { return tool.state() == QLocalSocket::UnconnectedState; }, c.dropped ? 3000 : 300);
-        EXPECT_EQ(gone, c.dropped) << c.label;
-        if (!c.dropped)
-            EXPECT_TRUE(waitUntil([&] { return tool.canReadLine(); }, 2000)) << c.label << ": not answered";
+        if (c.dropped) {
+            // A dropped client may still read why before the connection ends.
+            EXPECT_TRUE(waitUntil([&] { return tool.state() == QLocalSocket::UnconnectedState; }))
+                << c.label << ": not dropped";
+            continue;
+        }
+        // A kept client gets its answer, and the next command on the same
+        // connection is answered too.
+        ASSERT_TRUE(waitUntil([&] { return answeredOrGone(tool); })) << c.label << ": not answered";
+        EXPECT_TRUE(tool.canReadLine()) << c.label << ": dropped instead of answered";
+        tool.readLine();
+        EXPECT_TRUE(send(tool, {"status"}).startsWith("tamam")) << c.label << ": dropped after its answer";
     }
     // The device goes on answering others.
     Tool next;
@@ -191,8 +205,8 @@ TEST_F(SimulatedDevice, AClientThatLeavesItsRepliesUnreadIsCutOff)
         EXPECT_TRUE(waitUntil([&] {
             client.read(ended);
             return ended;
-        }, 3000)) << "the connection was not ended";
-        EXPECT_TRUE(waitUntil([&] { return device->findChildren<QLocalSocket*>().isEmpty(); }, 3000));
+        })) << "the connection was not ended";
+        EXPECT_TRUE(waitUntil([&] { return device->findChildren<QLocalSocket*>().isEmpty(); }));
     }
 
     constexpr int kBurst = 1000;
@@ -201,10 +215,10 @@ TEST_F(SimulatedDevice, AClientThatLeavesItsRepliesUnreadIsCutOff)
     ASSERT_EQ(reader.write(command.repeated(kBurst)), kBurst * command.size());
     int replies = 0;
     bool ended = false;
-    waitUntil([&] {
+    EXPECT_TRUE(waitUntil([&] {
         replies += int(reader.read(ended).count('\n'));
         return replies >= kBurst || ended;
-    }, 5000);
+    }));
     EXPECT_EQ(replies, kBurst);
     EXPECT_FALSE(ended);
 

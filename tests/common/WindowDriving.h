@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -17,6 +18,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+
+#include "tests/common/Waiting.h"
 
 // Windows are worked in tests as a user works them: through the controls their
 // object names point to, with keys typed one by one.
@@ -90,10 +93,10 @@ inline void awayAndBack(QWidget* window)
     QWindow otherProgram;
     otherProgram.show();
     otherProgram.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&otherProgram));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otherProgram, kGenerousWaitMs));
     ASSERT_EQ(QApplication::focusWidget(), nullptr);
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, kGenerousWaitMs));
 }
 
 // Right-clicks into a control and returns the menu that opens, once it is up.
@@ -144,6 +147,19 @@ inline void openAndCloseContextMenu(QWidget* control)
     QApplication::processEvents();
 }
 
+// Lets the layouts of `window` settle: a changed text or size asks for a new
+// layout in a posted event, and a layout that resizes may ask for another. The
+// wait ends once the window's layout has nothing left to lay out.
+inline void letLayoutsSettle(QWidget& window)
+{
+    const bool settled = waitUntil([&window] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QLayout* layout = window.layout();
+        return !layout || !layout->activate();  // activate() says whether it had to lay out
+    });
+    ASSERT_TRUE(settled) << window.objectName().toStdString() << " never stopped laying itself out";
+}
+
 // Runs `open`, which shows a window modally the way the program does, and lets
 // `step` work that window once it is up and active. A window the step leaves
 // open is closed as if by its title bar, so `open` returns.
@@ -153,7 +169,7 @@ inline void whileModalIsUp(const std::function<void()>& open, const std::functio
     QTimer::singleShot(0, &whileOpen, [&step] {
         QPointer<QDialog> up = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(up, nullptr) << "no modal window came up";
-        if (QTest::qWaitForWindowActive(up))
+        if (QTest::qWaitForWindowActive(up, kGenerousWaitMs))
             step(*up);
         else
             ADD_FAILURE() << up->objectName().toStdString() << " never became active";

@@ -5,6 +5,7 @@
 
 #include "foundation/ui/WindowsColor.h"
 #include "tests/common/RecordGone.h"
+#include "tests/common/Waiting.h"
 #include "tests/definitions/UserWindowsFixture.h"
 
 namespace {
@@ -63,7 +64,7 @@ protected:
     {
         if (!form<cek_durumlari>().isVisible()) {
             form<cek_durumlari>().show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&form<cek_durumlari>()));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&form<cek_durumlari>(), kGenerousWaitMs));
         }
         QCoreApplication::processEvents();  // the refilled list lays its rows out
         const int row = rowOf<cek_durumlari>(text);

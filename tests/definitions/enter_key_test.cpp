@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "tests/common/Waiting.h"
 #include "tests/definitions/FirmWindowsFixture.h"
 
 namespace {
@@ -32,7 +33,7 @@ protected:
                               const std::function<void()>& look = {})
     {
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kGenerousWaitMs));
         prepare();
         QPointer<QDialog> pressedIn = &window;
         auto result = std::make_shared<Pressed>();
@@ -45,7 +46,8 @@ protected:
             }
         });
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTest::qWait(20);
+        // What the key posted (a window closing, the check above) runs as the event loop turns.
+        QCoreApplication::processEvents();
         result->stillOpen = pressedIn && pressedIn->isVisible();
         if (result->stillOpen) {
             if (look)

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "tests/common/RecordGone.h"
+#include "tests/common/Waiting.h"
 #include "tests/definitions/UserWindowsFixture.h"
 
 namespace {
@@ -270,7 +271,7 @@ TEST_F(UserWindowsTest, AUserDeletedByAnotherCopyIsNotSavedAndTheEditorStaysOpen
     answerGateThenEditor("eski1", [&](QDialog& editor) {
         editor.show();
         editor.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor, kGenerousWaitMs));
         sql("tanimlar.mdb", "delete from USERS where user_id=?", {ali});
         QWidget* name = child<Text>(editor, "Text3")->activeBox();
         clickInto(name);

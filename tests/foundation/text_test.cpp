@@ -525,7 +525,7 @@ TEST(Text, OnlyAMoveToAnotherControlOrClosingTheWindowIsLeaving)
         {"another window of the program", [&](TextWindow&) {
              otherWindow.show();
              otherWindow.activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow, kGenerousWaitMs));
              ASSERT_EQ(QApplication::focusWidget(), otherControl);
          }, true},
         {"the window closes", [](TextWindow& w) { w.window.hide(); }, true},

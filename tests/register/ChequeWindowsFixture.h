@@ -28,6 +28,7 @@
 #include "register/cheques/cek_aliyorum.h"
 #include "register/cheques/cek_kayit_sec.h"
 #include "register/cheques/cek_listesine_sec.h"
+#include "tests/common/Waiting.h"
 #include "tests/common/WindowDriving.h"
 #include "tests/register/RegisterFixture.h"
 
@@ -125,7 +126,7 @@ protected:
     {
         window.show();
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kGenerousWaitMs));
     }
     static void choose(QComboBox* box, const QString& entry)
     {

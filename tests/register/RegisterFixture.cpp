@@ -1,8 +1,7 @@
 #include "tests/register/RegisterFixture.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QTest>
+#include <stdexcept>
 
 #include "definitions/bankalar.h"
 #include "definitions/firma_list.h"
@@ -15,6 +14,7 @@
 #include "register/cek_ana.h"
 #include "register/core/ProgramEnd.h"
 #include "register/ui/FoldedReload.h"
+#include "tests/common/Waiting.h"
 
 void RegisterFixture::SetUp()
 {
@@ -50,15 +50,26 @@ cek_ana& RegisterFixture::activeMainWindow()
     return window;
 }
 
-void RegisterFixture::letReloadRun(cek_ana& window)
+const FoldedReload& RegisterFixture::reloadsOf(cek_ana& window)
 {
     const auto* reloads = window.findChild<FoldedReload*>();
-    ASSERT_NE(reloads, nullptr);
-    QDeadlineTimer deadline(10000);
-    while (reloads->pending() && !deadline.hasExpired())
-        QTest::qWait(10);
-    QCoreApplication::processEvents();
-    ASSERT_FALSE(reloads->pending()) << "the reload asked for never ran";
+    if (!reloads)
+        throw std::logic_error("the main window decides its reloads without a FoldedReload");
+    return *reloads;
+}
+
+void RegisterFixture::letReloadRun(cek_ana& window)
+{
+    const FoldedReload* reloads = &reloadsOf(window);
+    // Keys posted while a reload held the window reach the box only after it,
+    // and may ask for another: the wait is over once none is pending and no
+    // pause runs with every posted key delivered, however long each reload
+    // takes. No later reload can come then.
+    const bool settled = waitUntil([reloads] {
+        QCoreApplication::sendPostedEvents();
+        return !reloads->pending() && !reloads->pausing();
+    });
+    ASSERT_TRUE(settled) << "the reload asked for never ran";
 }
 
 QStringList RegisterFixture::listedDates(cek_ana& window)

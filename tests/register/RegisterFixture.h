@@ -9,6 +9,7 @@
 #include "tests/common/MessageBoxFixture.h"
 #include "tests/register/core/ChequeRows.h"
 
+class FoldedReload;
 class cek_ana;
 
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -33,7 +34,10 @@ protected:
     static cek_ana& activeMainWindow();
     // Lets the reload the main window has been asked for run, as it does once a
     // person pauses: a date's changes wait for a pause before they reload.
+    // Returns once no reload is left to come.
     static void letReloadRun(cek_ana& window);
+    // What decides when the main window's list reloads after a filter changes.
+    static const FoldedReload& reloadsOf(cek_ana& window);
     // The due dates the main window's list shows, top to bottom.
     static QStringList listedDates(cek_ana& window);
 

@@ -6,6 +6,7 @@
 #include "foundation/ui/DateBox.h"
 #include "register/core/ChequeList.h"
 #include "tests/common/RecordGone.h"
+#include "tests/common/Waiting.h"
 #include "tests/register/ChequeWindowsFixture.h"
 
 namespace {
@@ -220,9 +221,10 @@ TEST_F(ChequeEditDeleteTest, BranchCompletionStaysSelectedWhenTheWindowShowsAndT
         auto& w = static_cast<cek_aliyorum&>(window);
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        // Activation is handled after the window shows; its effects come in later events.
-        QTest::qWait(50);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kGenerousWaitMs));
+        // A line edit answers its window's activation in a call it posts: it has
+        // run once the posted events are delivered.
+        QCoreApplication::sendPostedEvents();
         QLineEdit* branch = w.Combo3->lineEdit();
         shownSelection = branch->selectedText();
         EXPECT_EQ(branch->cursorPosition(), 6);

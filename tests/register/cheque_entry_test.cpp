@@ -331,7 +331,7 @@ TEST_F(ChequeEntryTest, ALongAmountInWordsWrapsWithinTheWindowThatKeepsItsWidth)
         clickInto(w.Text1->activeBox());
         work("{Ctrl+A}9999999999999{Tab}");
         ASSERT_EQ(w.Text1->text(), "9.999.999.999.999,00");
-        QTest::qWait(50);  // the layouts settle in posted events
+        letLayoutsSettle(w);
         EXPECT_TRUE(w.Label9->text().startsWith("DOKUZTRİLYONDOKUZYÜZ"));
         EXPECT_EQ(w.width(), width);
         // The words are shown whole: inside the window, on as many lines as they need.
@@ -342,7 +342,7 @@ TEST_F(ChequeEntryTest, ALongAmountInWordsWrapsWithinTheWindowThatKeepsItsWidth)
         // A short amount again changes nothing in the window's size.
         clickInto(w.Text1->activeBox());
         work("{Ctrl+A}17{Tab}");
-        QTest::qWait(50);  // the layouts settle in posted events
+        letLayoutsSettle(w);
         EXPECT_EQ(w.Label9->text(), "ONYEDİ TL SIFIR YKR");
         EXPECT_EQ(w.width(), width);
         w.Button4->click();

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "foundation/ui/DateBox.h"
+#include "tests/common/Waiting.h"
 #include "tests/register/ChequeWindowsFixture.h"
 
 namespace {
@@ -82,7 +83,7 @@ protected:
     {
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kGenerousWaitMs));
     }
 
     static void clickOn(DateBox* box, Landing landing)

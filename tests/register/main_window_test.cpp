@@ -1,12 +1,10 @@
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
 #include "foundation/core/access/Connection.h"
@@ -24,6 +22,7 @@
 #include "register/cek_ana.h"
 #include "register/core/ChequeList.h"
 #include "register/ui/FoldedReload.h"
+#include "tests/common/Waiting.h"
 #include "tests/common/WindowDriving.h"
 #include "tests/register/RegisterFixture.h"
 
@@ -232,7 +231,7 @@ protected:
             addCheque({.due = due});
         cek_ana& window = activeMainWindow();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kGenerousWaitMs));
     }
 
     static constexpr const char* kDues[] = {"15.01.2021", "05.01.2021", "03.01.2021", "02.01.2021"};
@@ -269,40 +268,45 @@ TEST_F(DateChangesTest, ChangesAtAPersonsPaceMakeOneReload)
 {
     cek_ana& window = form<cek_ana>();
     DateBox* box = window.tarihboX1;
-    // A machine busy with other work can stretch a wait between two presses
-    // into a pause; each such pause may reload once more, and no other may.
+    const FoldedReload& reloads = reloadsOf(window);
+    // A machine busy with other work can stretch a gap between two presses
+    // into a pause the changes wait for; each gap the pause ran out in may
+    // reload once more, and no other may.
     int stretched = 0;
-    const auto upPresses = [box, &stretched](int apartMs) {
-        return [box, apartMs, &stretched] {
-            QElapsedTimer sincePress;
-            for (int press = 0; press < 3; ++press) {
+    // The presses one after another, `apartMs` apart as a person's keys come.
+    using Press = std::function<void()>;
+    const auto paced = [&reloads, &stretched](const QList<Press>& presses, int apartMs) {
+        return [&reloads, &stretched, presses, apartMs] {
+            for (qsizetype press = 0; press < presses.size(); ++press) {
                 if (press > 0) {
-                    QTest::qWait(apartMs);
-                    stretched += sincePress.elapsed() >= FoldedReload::kPauseMs * 9 / 10;
+                    const bool waitingForThePause = reloads.pausing();
+                    QTest::qWait(apartMs);  // the person's pace, not a wait for the program
+                    stretched += waitingForThePause && !reloads.pausing();
                 }
-                QTest::keyClick(box, Qt::Key_Up);
-                sincePress.start();
+                presses[press]();
             }
         };
     };
+    const Press up = [box] { QTest::keyClick(box, Qt::Key_Up); };
+    const auto digit = [box](char typed) -> Press { return [box, typed] { QTest::keyClick(box, typed); }; };
     struct Pace {
         const char* what;
         std::function<void()> changes;
     };
     const Pace paces[] = {
-        {"Up three times, 10 ms apart", upPresses(10)},
-        {"Up three times, 40 ms apart", upPresses(40)},
-        {"Up held down: the first repeat comes after the pause", [box] {
+        {"Up three times, 10 ms apart", paced({up, up, up}, 10)},
+        {"Up three times, 40 ms apart", paced({up, up, up}, 40)},
+        {"Up held down: the first repeat comes after the pause", [box, &reloads] {
              sendKey(box, QEvent::KeyPress, Qt::Key_Up, false);
-             QTest::qWait(FoldedReload::kPauseMs + 120);
+             ASSERT_TRUE(waitUntil([&reloads] { return !reloads.pausing(); })) << "the pause never ran out";
              for (int repeat = 0; repeat < 3; ++repeat) {
                  sendKey(box, QEvent::KeyRelease, Qt::Key_Up, true);
                  sendKey(box, QEvent::KeyPress, Qt::Key_Up, true);
-                 QTest::qWait(30);
+                 QTest::qWait(30);  // the key's repeat rate
              }
              sendKey(box, QEvent::KeyRelease, Qt::Key_Up, false);
          }},
-        {"the day typed digit by digit", [box] { QTest::keyClicks(box, QStringLiteral("12"), Qt::NoModifier, 40); }},
+        {"the day typed digit by digit", paced({digit('1'), digit('2')}, 40)},
         {"Up once, then the box left with the mouse", [&window] {
              QTest::keyClick(window.tarihboX1, Qt::Key_Up);
              clickInto(window.Text1->activeBox());
@@ -315,7 +319,6 @@ TEST_F(DateChangesTest, ChangesAtAPersonsPaceMakeOneReload)
         const int queriesBefore = cheque_list::queriesRun();
         pace.changes();
         letReloadRun(window);
-        QTest::qWait(FoldedReload::kPauseMs + 50);
         EXPECT_GT(box->date(), QDate(2021, 1, 1));
         EXPECT_EQ(listedDates(window), duesFrom(box->date()));
         const int reloads = cheque_list::queriesRun() - queriesBefore;
@@ -404,7 +407,8 @@ TEST_F(DateChangesTest, AnActionOnTheWholeListRunsTheReloadFirst)
     EXPECT_EQ(listedDates(window), (QStringList{"15.01.2021", "05.01.2021", "03.01.2021"}));
     EXPECT_EQ(window.Label10->text(), "3");
     EXPECT_EQ(cheque_list::queriesRun() - queriesBefore, 1);
-    QTest::qWait(FoldedReload::kPauseMs + 50);
+    // The digits' reload was the one that ran: none comes after their pause.
+    letReloadRun(window);
     EXPECT_EQ(cheque_list::queriesRun() - queriesBefore, 1);
     EXPECT_TRUE(window.ListView1->isChecked(1));
 }
@@ -690,11 +694,13 @@ TEST_F(MainWindowTest, BackupStartsTheBackupProgramWithoutASecret)
     program.setPermissions(program.permissions() | QFile::ExeOwner);
     window.YEDEK_AL();
     EXPECT_TRUE(shownBoxes.isEmpty());
-    for (int wait = 0; wait < 100 && !QFile::exists(record); ++wait)
-        QThread::msleep(20);
-    QFile written(record);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll().trimmed(), "0:");
+    // The backup program runs on its own: its line is there once it has written it.
+    const auto writtenLine = [&record] {
+        QFile written(record);
+        return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+    };
+    ASSERT_TRUE(waitUntil([&] { return writtenLine().endsWith('\n'); })) << "the backup program never ran";
+    EXPECT_EQ(writtenLine().trimmed(), "0:");
 }
 
 }  // namespace
@@ -781,7 +787,7 @@ TEST_F(RunningWindowTest, AReloadThatFindsTheFileBusyLeavesNoCountUnderAnEmptyLi
     addCheque({.due = "01.06.2021", .amount = "1.000,00", .holder = "ALİ VELİ"});
     addCheque({.due = "02.06.2021", .amount = "250,50", .holder = "AYŞE"});
     cek_ana& window = activeMainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kGenerousWaitMs));
     window.Button39->click();  // every row ticked
     ASSERT_EQ(window.Label6->text(), "2");
     ASSERT_EQ(window.Label8->text(), "1.250,50 TL");

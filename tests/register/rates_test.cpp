@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include "tests/common/Waiting.h"
 
 #include "foundation/ui/Forms.h"
 #include "foundation/ui/ImageButton.h"

@@ -13,6 +13,7 @@
 #include "foundation/ui/Forms.h"
 #include "register/Startup.h"
 #include "register/cek_ana.h"
+#include "tests/common/Waiting.h"
 #include "tests/register/RegisterFixture.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST_F(TurkishTextsTest, TheMainWindowsCalendarsNameTheMonthsInTurkish)
     ASSERT_TRUE(startup::start());
     cek_ana& main = activeMainWindow();
     main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main, kGenerousWaitMs));
     struct Box {
         DateBox* box;
         QDate date;

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "foundation/ui/DateBox.h"
+#include "tests/common/Waiting.h"
 #include "tests/register/ChequeWindowsFixture.h"
 
 namespace {
@@ -83,7 +84,7 @@ protected:
     {
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kGenerousWaitMs));
     }
 
     std::unique_ptr<QDialog> otherWindow;

@@ -1,20 +1,22 @@
 // The report object and its file format, the layout of a saved report over its
 // data, and the runner program itself.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextLayout>
 
+#include "foundation/core/access/Connection.h"
 #include "report/Layout.h"
 #include "report/PageRenderer.h"
 #include "report/Report.h"
 #include "report/ReportData.h"
 #include "report/Runner.h"
 #include "report/runner/PreviewWindow.h"
+#include "tests/common/DataErrorText.h"
 #include "tests/common/ProgramFolderFixture.h"
 #include "tests/common/QStringPrinter.h"
+#include "tests/common/Waiting.h"
 #include "tests/common/WindowDriving.h"
 
 #include <QAction>
@@ -258,13 +260,13 @@ TEST_F(RunnerLayout, TheRunnerWritesAPdfOrExplainsWhyNot)
     }());
     const QString pdf = file("dokum.pdf");
     process.start(runner, {"--pdf", pdf, report});
-    ASSERT_TRUE(process.waitForFinished(30000));
+    ASSERT_TRUE(process.waitForFinished(kGenerousWaitMs));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
 
     QFile::remove(report);
     process.start(runner, {"--pdf", pdf, report});
-    ASSERT_TRUE(process.waitForFinished(30000));
+    ASSERT_TRUE(process.waitForFinished(kGenerousWaitMs));
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError()).contains("RAPOR ŞABLONU BULUNAMADI"));
 }
@@ -441,7 +443,7 @@ TEST_F(RunnerLayout, ThePreviewShowsTheFirstPageAtOnceAndLaysOutTheRestWithProgr
     // Stopped before the first step: the first page is there, the rest is not,
     // and nothing can be printed yet.
     QTest::mouseClick(stop, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kGenerousWaitMs));
     EXPECT_FALSE(window.complete());
     EXPECT_LT(window.pageCount(), int(whole.pages.size()));
     EXPECT_FALSE(print->isEnabled());
@@ -455,7 +457,7 @@ TEST_F(RunnerLayout, ThePreviewShowsTheFirstPageAtOnceAndLaysOutTheRestWithProgr
 
     QSignalSpy finished(&window, &PreviewWindow::layoutFinished);
     QTest::mouseClick(stop, Qt::LeftButton);
-    ASSERT_TRUE(finished.wait(30000));
+    ASSERT_TRUE(finished.wait(kGenerousWaitMs));
     EXPECT_TRUE(window.complete());
     EXPECT_EQ(window.pageCount(), whole.pages.size());
     EXPECT_TRUE(print->isEnabled());
@@ -636,8 +638,8 @@ TEST_F(RunnerLayout, CancellingThePdfInThePreviewKeepsTheFileItWasToReplace)
     PreviewWindow window(report_runner::open(path), "temp_report");
     QSignalSpy finished(&window, &PreviewWindow::layoutFinished);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(finished.wait(60000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kGenerousWaitMs));
+    ASSERT_TRUE(finished.wait(kGenerousWaitMs));
 
     bool confirmed = false;
     bool cancelled = false;
@@ -675,11 +677,12 @@ TEST_F(RunnerLayout, PausedPagesLetGoOfTheStatementFile)
     auto pages = report_runner::open(save(boundTemplate(folder())));
     pages->layOutMore(10);  // the rows are being read
     pages->readAllRows();
-    // The program's next statement is written at once, not after a wait for the reader.
-    QElapsedTimer writing;
-    writing.start();
-    sql("FRData.mdb", "delete from TABLO_GLR");
-    EXPECT_LT(writing.elapsed(), 2000);
+    // The program's next statement is written at once, not after a wait for the
+    // reader: a writer that may not wait at all finds the file free.
+    Connection writer;
+    writer.Open("DBQ=" + file("FRData.mdb"));
+    writer.Execute("pragma busy_timeout = 0");
+    EXPECT_EQ(failureOf([&writer] { writer.Execute("delete from TABLO_GLR"); }), "no error");
     pages->layOutAll();
     EXPECT_EQ(pages->rowsDone(), 2500);
 }

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <memory>
 
 #include "foundation/core/access/Connection.h"
@@ -266,10 +265,12 @@ protected:
         return *saver;
     }
 
-    static void waitUntilReady(QProcess& saver)
+    // Waits for the saver's next line: "ready", then "waiting" once it waits for a lock.
+    static void waitUntilItSays(QProcess& saver, const QByteArray& line)
     {
-        ASSERT_TRUE(saver.waitForReadyRead(kWaitMs)) << saver.readAllStandardError().toStdString();
-        ASSERT_EQ(saver.readLine().trimmed(), "ready");
+        while (!saver.canReadLine())
+            ASSERT_TRUE(saver.waitForReadyRead(kWaitMs)) << saver.readAllStandardError().toStdString();
+        ASSERT_EQ(saver.readLine().trimmed(), line);
     }
 
     // Ran through without a failure and without a wrong logo.
@@ -292,7 +293,6 @@ protected:
     QStringList bankIds() { return read("select * from BANKALAR order by banka_id", "banka_id"); }
 
     static constexpr int kWaitMs = 60000;
-    static constexpr int kWhileTheOtherWritesMs = 400;
 
 private:
     std::vector<std::unique_ptr<QProcess>> savers_;
@@ -303,8 +303,8 @@ TEST_F(OtherCopiesTest, ALogoSaveWaitsWhileAnotherCopyWrites)
     const QString bank = bankIds().value(0);
     auto other = holdLock("begin immediate");
     QProcess& saver = startSaver(bank, 1, Qt::red);
-    waitUntilReady(saver);
-    QThread::msleep(kWhileTheOtherWritesMs);
+    waitUntilItSays(saver, "ready");
+    waitUntilItSays(saver, "waiting");
     other->Execute("commit");
     expectSucceeded(saver);
     EXPECT_TRUE(logo_picture::sameLogo(VT_RESIM_YUKLE(tanimlar(), "BANKALAR", "banka_id", bank, "banka_logo"),
@@ -317,8 +317,8 @@ TEST_F(OtherCopiesTest, ACopyKilledWhileSavingALogoLeavesNothingBehind)
     auto other = holdLock("begin exclusive");
     const QStringList before = entries();
     QProcess& saver = startSaver(bank, 1, Qt::red);
-    waitUntilReady(saver);
-    QThread::msleep(kWhileTheOtherWritesMs);
+    waitUntilItSays(saver, "ready");
+    waitUntilItSays(saver, "waiting");
     ASSERT_EQ(saver.state(), QProcess::Running) << "the save should still be waiting for the lock";
     saver.kill();
     ASSERT_TRUE(saver.waitForFinished(kWaitMs));

@@ -6,7 +6,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <chrono>
 #include <thread>
 
 #include "foundation/core/access/Connection.h"
@@ -17,6 +16,7 @@
 #include "foundation/core/files/SchemaUpgrade.h"
 #include "foundation/core/formats/Conversions.h"
 #include "tests/common/DataErrorText.h"
+#include "tests/common/LockWaitWatch.h"
 #include "tests/common/ProgramFolderFixture.h"
 #include "tests/common/QStringPrinter.h"
 #include "tests/common/ReadOnlyFolder.h"
@@ -330,17 +330,21 @@ TEST_F(SchemaTest, AnUpgradeWaitsForAnotherCopyAndDoesNotRedoItsWork)
 {
     useFirstSchemaFiles();
     // Another copy of the program is upgrading tanimlar.mdb (here it only marks
-    // it upgraded) and finishes a moment later.
+    // it upgraded) and finishes while this upgrade waits for it.
     Connection other;
     other.Open("DBQ=" + file("tanimlar.mdb"));
     other.BeginTrans();
     other.Execute(QString("pragma user_version = %1").arg(schema::kVersion));
+    LockWaitWatch watch;
+    bool waited = false;
     std::thread finish([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        waited = watch.untilOneWaits();
         other.CommitTrans();
     });
     const QString text = failureOf([this] { schema_upgrade::upgrade(file("tanimlar.mdb")); });
+    watch.over();
     finish.join();
+    EXPECT_TRUE(waited) << "the upgrade did not wait for the other copy";
     EXPECT_EQ(text, "no error");
     EXPECT_TRUE(schemaText("tanimlar.mdb").contains("TURKCE")) << "the tables were rebuilt a second time";
 }

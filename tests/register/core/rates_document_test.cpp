@@ -7,6 +7,7 @@
 
 #include "register/core/RatesDocument.h"
 #include "tests/common/QStringPrinter.h"
+#include "tests/common/Waiting.h"
 #include "tests/register/core/RatesSamples.h"
 
 namespace {
@@ -87,7 +88,9 @@ TEST(RatesCutting, AHugeDocumentIsCutOnlyAsFarAsCanBeShown)
     const rates::Cut cut = rates::cutDocument(document(records + filler + records), 24);
     EXPECT_EQ(cut.rates.size(), 24);
     EXPECT_TRUE(rates::cutDocument(filler).rates.isEmpty());
-    EXPECT_LT(clock.elapsed(), 20000);
+    // Only a cut that went over the filler again and again comes near this; how
+    // fast a cut is, is measured in the benchmarks.
+    EXPECT_LT(clock.elapsed(), kGenerousWaitMs);
 }
 
 TEST(RatesDownload, AServerThatNeverAnswersEndsAtTheTimeOut)
@@ -97,7 +100,8 @@ TEST(RatesDownload, AServerThatNeverAnswersEndsAtTheTimeOut)
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(rates::download(network, QUrl(silent.address() + "/kurlar/today.xml"), std::chrono::milliseconds(300)));
-    EXPECT_LT(clock.elapsed(), 5000);
+    // At the time-out asked for, far sooner than at the window's own.
+    EXPECT_LT(clock.elapsed(), std::chrono::milliseconds(rates::kTimeout).count() / 2);
 }
 
 TEST_F(RatesSetting, OnlyHttpAndHttpsAddressesAreFetchedAndNoSchemeMeansHttps)

@@ -3,7 +3,8 @@
 //
 //   logo_saver <program folder> <banka_id> <rounds> <colour>
 //
-// Prints "ready" before the first save. Exits 0 when every logo read back was
+// Prints "ready" before the first save, and "waiting" once a save first has to
+// wait for another copy's lock. Exits 0 when every logo read back was
 // the one just saved, 1 on a failure (its text on stderr), 2 on a wrong logo.
 #include <QCoreApplication>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "foundation/core/access/DataError.h"
 #include "foundation/core/datalayer/database.h"
 #include "foundation/core/files/ProgramFolder.h"
+#include "tests/common/LockWaitWatch.h"
 #include "tests/foundation/core/helpers/LogoPicture.h"
 
 namespace {
@@ -39,6 +41,7 @@ int main(int argc, char** argv)
     const int rounds = args[3].toInt();
     const QColor colour = QColor::fromString(args[4]);
 
+    const LockWaitWatch watch([] { say(stdout, QStringLiteral("waiting")); });
     say(stdout, QStringLiteral("ready"));
     try {
         for (int round = 0; round < rounds; ++round) {
