@@ -18,6 +18,10 @@
 //   reports the reloads made, the time from the last press to the list painted
 //   and the time the reloads held the window;
 // - ChequeQueryOneYear: the data core alone over a year of cheques.
+// - MainListMemory: the private memory of the process after the main window's
+//   first list, and after six changes between received and issued cheques that
+//   end on the received ones again: a list that changes must not keep more
+//   memory with every change.
 // The reloads report the page faults they cost; the in-process ones the rows
 // listed and the resident memory after the list shows.
 #include <QApplication>
@@ -62,6 +66,21 @@ double residentMegabytes()
             return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return 0;
+}
+
+// The memory this process alone holds (what no other process shares with it):
+// its private pages, resident or not yet given back to the system.
+double privateMegabytes()
+{
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return 0;
+    double kilobytes = 0;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:"))
+            kilobytes += line.mid(14).trimmed().split(' ').first().toDouble();
+    }
+    return kilobytes / 1024.0;
 }
 
 // Turns the event loop until the list has been painted with rows that came in
@@ -251,6 +270,30 @@ BENCHMARK(ThreeUpPresses)->Apply([](benchmark::internal::Benchmark* benchmark) {
     }
     benchmark->Unit(benchmark::kMillisecond)->UseManualTime();
 });
+
+void MainListMemory(benchmark::State& state)
+{
+    cek_ana& window = shownMainWindow(int(state.range(0)));
+    const auto listDirection = [&](int direction) {
+        window.Combo1->setCurrentIndex(direction);
+        window.CEKLERI_YUKLE();
+        QApplication::processEvents();
+    };
+    double first = 0;
+    double afterChanges = 0;
+    for (auto _ : state) {
+        // The first list is the one the window's creation read.
+        first = privateMegabytes();
+        for (int change = 1; change <= 6; ++change)
+            listDirection(change % 2);
+        afterChanges = privateMegabytes();
+    }
+    state.counters["private_MB_first"] = first;
+    state.counters["private_MB_after_6_changes"] = afterChanges;
+    state.counters["growth"] = first > 0 ? afterChanges / first : 0;
+    finish(state, window);
+}
+BENCHMARK(MainListMemory)->Apply(registerSizes)->Iterations(1);
 
 // The same rows and columns as the main list over all dates, read by SQLite alone.
 void RawRead(benchmark::State& state)

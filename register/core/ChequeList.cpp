@@ -381,6 +381,10 @@ Listing read(const ListQuery& query, Keep keep, int mostParts, RowTable storage 
     if (failure)
         std::rethrow_exception(failure);
     Listing listing = std::move(listings.front());
+    int count = 0;
+    for (const Listing& part : listings)
+        count += part.count;
+    listing.rows.reserve(count);
     for (size_t part = 1; part < parts; ++part) {
         listing.rows.take(std::move(listings[part].rows));
         listing.count += listings[part].count;
