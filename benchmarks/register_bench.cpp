@@ -17,7 +17,9 @@
 //   person's presses, from the first press to the final list painted; it also
 //   reports the reloads made, the time from the last press to the list painted
 //   and the time the reloads held the window;
-// - ChequeQueryOneYear: the data core alone over a year of cheques.
+// - ChequeQueryOneYear: the data core alone over a year of cheques;
+// - ListPartsFound: where the parts of the main list meet, found from the
+//   pages of the index the list is read in the order of, under a read.
 // - MainListMemory: the private memory of the process after the main window's
 //   first list, and after six changes between received and issued cheques that
 //   end on the received ones again: a list that changes must not keep more
@@ -45,6 +47,7 @@
 #include "register/bugunku_cekler.h"
 #include "register/cek_ana.h"
 #include "register/core/ChequeList.h"
+#include "register/core/DueRanges.h"
 
 namespace {
 
@@ -343,5 +346,21 @@ void ChequeQueryOneYear(benchmark::State& state)
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(ChequeQueryOneYear)->Apply(registerSizes)->UseRealTime();
+
+void ListPartsFound(benchmark::State& state)
+{
+    Connection connection;
+    connection.Open(QStringLiteral("DBQ=") + cheque_register::folder(int(state.range(0))) + QStringLiteral("/CEKLER.mdb"));
+    connection.Execute(QStringLiteral("begin"));
+    connection.Execute(QStringLiteral("select count(*) from sqlite_master"));
+    size_t parts = 0;
+    for (auto _ : state)
+        parts = due_ranges::split(connection, QStringLiteral("0"), QStringLiteral("20000101"),
+                                  QStringLiteral("99991231"), 4)
+                    .size();
+    state.counters["parts"] = double(parts);
+    connection.RollbackTrans();
+}
+BENCHMARK(ListPartsFound)->Apply(registerSizes)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
