@@ -312,7 +312,7 @@ public:
         entries_.push_back(entryOf(*kept));
         if (entries_.size() < most_)
             return;
-        for (size_t i = 0; 2 * i < entries_.size(); ++i)
+        for (size_t i = 1; 2 * i < entries_.size(); ++i)
             entries_[i] = std::move(entries_[2 * i]);
         entries_.resize((entries_.size() + 1) / 2);
         stride_ *= 2;

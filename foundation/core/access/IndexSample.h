@@ -36,7 +36,8 @@ int comparePrefix(const Entry& entry, const Entry& prefix);
 struct Sample {
     std::vector<Entry> entries;  // in the index's order
     // About how many of the index's entries lie from one sampled entry to the
-    // next: 1 where every entry within the bounds was read.
+    // next: 1 where the leaves were read, whose entries are all sampled but
+    // for the few that stand on the pages above them.
     double entriesPerStep = 0;
 };
 
