@@ -148,10 +148,10 @@ bool PartedRead::othersReadTheFirstsState()
     if (connections_.size() < 2)
         return true;
     // Each of the others opened the file at the path after the first did: it
-    // reads the first's file where none of them has moved since, and the first's
-    // state where its header is the first's (the change counter, the page
-    // count, the journal mode). The first is asked last: a file put in its place
-    // after the others were asked would have moved it.
+    // reads the first's file where neither it nor the first has moved from the
+    // path since (the first asked last), and the first's state where its header
+    // is the first's: the change counter, which every commit to a file kept with
+    // a rollback journal moves on, the page count, the journal mode.
     for (size_t part = 1; part < connections_.size(); ++part) {
         Connection& other = *connections_[part];
         if (database_file::hasMoved(other) || database_file::header(other) != firstHeader_)

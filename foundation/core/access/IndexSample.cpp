@@ -405,8 +405,11 @@ Sample take(Connection& connection, const QString& index, const Entry& lowest, c
             if (!page || (leaves && *leaves != page->leaf))
                 return {};
             leaves = page->leaf;
-            if (page->count == 0)
+            if (page->count == 0) {
+                if (!page->leaf)
+                    below.push_back(page->lastChild);
                 continue;
+            }
             // A page whose first and last entries lie within the bounds lies
             // within them whole: only the entries kept are read.
             if (!page->fields(0, first) || !page->fields(page->count - 1, cell))
