@@ -17,7 +17,13 @@
 //   person's presses, from the first press to the final list painted; it also
 //   reports the reloads made, the time from the last press to the list painted
 //   and the time the reloads held the window;
-// - ChequeQueryOneYear: the data core alone over a year of cheques.
+// - ChequeQueryOneYear: the data core alone over a year of cheques;
+// - ListPartsFound: where the parts of the main list meet, found from the
+//   pages of the index the list is read in the order of, under a read.
+// - MainListMemory: the private memory of the process after the main window's
+//   first list, and after six changes between received and issued cheques that
+//   end on the received ones again: a list that changes must not keep more
+//   memory with every change.
 // The reloads report the page faults they cost; the in-process ones the rows
 // listed and the resident memory after the list shows.
 #include <QApplication>
@@ -41,6 +47,7 @@
 #include "register/bugunku_cekler.h"
 #include "register/cek_ana.h"
 #include "register/core/ChequeList.h"
+#include "register/core/DueRanges.h"
 
 namespace {
 
@@ -62,6 +69,21 @@ double residentMegabytes()
             return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return 0;
+}
+
+// The memory this process alone holds (what no other process shares with it):
+// its private pages, resident or not yet given back to the system.
+double privateMegabytes()
+{
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return 0;
+    double kilobytes = 0;
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:"))
+            kilobytes += line.mid(14).trimmed().split(' ').first().toDouble();
+    }
+    return kilobytes / 1024.0;
 }
 
 // Turns the event loop until the list has been painted with rows that came in
@@ -252,6 +274,30 @@ BENCHMARK(ThreeUpPresses)->Apply([](benchmark::internal::Benchmark* benchmark) {
     benchmark->Unit(benchmark::kMillisecond)->UseManualTime();
 });
 
+void MainListMemory(benchmark::State& state)
+{
+    cek_ana& window = shownMainWindow(int(state.range(0)));
+    const auto listDirection = [&](int direction) {
+        window.Combo1->setCurrentIndex(direction);
+        window.CEKLERI_YUKLE();
+        QApplication::processEvents();
+    };
+    double first = 0;
+    double afterChanges = 0;
+    for (auto _ : state) {
+        // The first list is the one the window's creation read.
+        first = privateMegabytes();
+        for (int change = 1; change <= 6; ++change)
+            listDirection(change % 2);
+        afterChanges = privateMegabytes();
+    }
+    state.counters["private_MB_first"] = first;
+    state.counters["private_MB_after_6_changes"] = afterChanges;
+    state.counters["growth"] = first > 0 ? afterChanges / first : 0;
+    finish(state, window);
+}
+BENCHMARK(MainListMemory)->Apply(registerSizes)->Iterations(1);
+
 // The same rows and columns as the main list over all dates, read by SQLite alone.
 void RawRead(benchmark::State& state)
 {
@@ -300,5 +346,21 @@ void ChequeQueryOneYear(benchmark::State& state)
     state.counters["rows"] = double(rows);
 }
 BENCHMARK(ChequeQueryOneYear)->Apply(registerSizes)->UseRealTime();
+
+void ListPartsFound(benchmark::State& state)
+{
+    Connection connection;
+    connection.Open(QStringLiteral("DBQ=") + cheque_register::folder(int(state.range(0))) + QStringLiteral("/CEKLER.mdb"));
+    connection.Execute(QStringLiteral("begin"));
+    connection.Execute(QStringLiteral("select count(*) from sqlite_master"));
+    size_t parts = 0;
+    for (auto _ : state)
+        parts = due_ranges::split(connection, QStringLiteral("0"), QStringLiteral("20000101"),
+                                  QStringLiteral("99991231"), 4)
+                    .size();
+    state.counters["parts"] = double(parts);
+    connection.RollbackTrans();
+}
+BENCHMARK(ListPartsFound)->Apply(registerSizes)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

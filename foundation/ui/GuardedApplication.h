@@ -1,13 +1,19 @@
 #pragma once
 
 #include <QApplication>
+#include <functional>
 
-// The application object of Doravist. A data error that escapes a window's
-// handler ends here: its message is shown and the program goes on.
+// The application object of Doravist. A failure that escapes a window's
+// handler ends here: a data error's own message is shown, any other failure is
+// told in Turkish by its kind (the system's own words go to the log, never to
+// the person), and the program goes on.
 class GuardedApplication : public QApplication {
 public:
     GuardedApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // Runs `deliver` (an event's delivery) as notify() does, showing what escapes it.
+    static bool deliverGuarded(const std::function<bool()>& deliver);
 };
 
 // Full hinting at small sizes drops the dots of Ö and Ü in the common sans fonts,

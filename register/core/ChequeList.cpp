@@ -6,12 +6,10 @@
 #include <future>
 #include <memory>
 #include <cstring>
-#include <optional>
 #include <sqlite3.h>
 #include <vector>
 
 #include "foundation/core/access/Connection.h"
-#include "foundation/core/access/Recordset.h"
 #include "foundation/core/access/SqliteError.h"
 #include "foundation/core/cache/module_ana.h"
 #include "foundation/core/datalayer/database.h"
@@ -19,6 +17,7 @@
 #include "foundation/core/formats/ColorValue.h"
 #include "foundation/core/formats/Conversions.h"
 #include "register/core/DueRanges.h"
+#include "register/core/PartedRead.h"
 
 namespace cheque_list {
 
@@ -26,26 +25,27 @@ namespace {
 
 int queryCount = 0;
 
-// Both statements give cek_id, then the fields behind the columns in column order.
-// The due-date range is an index look-up on cek_vade_sira (yyyyMMdd); the bank and
-// the search text are compared in Turkish upper case by turkce_buyuk. A filter that
-// is off leaves its condition out of the statement: no record is tested for it.
-const QString kListSelection = QStringLiteral(
+// Both lists read cek_id, then the fields behind the columns in column order,
+// over one stretch of the list's order: ?1 is the direction, ?2 to ?4 say the
+// stretch, the filter's values follow from ?5 on. Each stretch is an index
+// look-up (cekler_yon_vade: the direction, the due key, then cek_id) read in
+// the index's order. The bank and the search text are compared in Turkish upper
+// case by turkce_buyuk; a filter that is off leaves its condition out of the
+// statement: no record is tested for it.
+const QString kListColumns = QStringLiteral(
     "select cek_id, cek_vade, cek_tutar, cek_banka, cek_sube, cek_hesapno, cek_no, cek_durum, cek_sahibi, "
-    "cek_user_ad, cek_aciklama from CEKLERIM "
-    "where cek_yon = ?1 and cek_vade_sira between ?2 and ?3");
+    "cek_user_ad, cek_aciklama from CEKLERIM where cek_yon = ?1 and ");
+// A day from one id to another (an equal due key lets the look-up go on to the ids).
+const QString kDayStretch = QStringLiteral("cek_vade_sira = ?2 and cek_id between ?3 and ?4");
+// Whole days, each end day included or not.
+const QString kDaysStretch = QStringLiteral("cek_vade_sira %1 ?2 and cek_vade_sira %2 ?3");
+constexpr int kFirstFilterValue = 5;
 const QString kListBank = QStringLiteral(" and turkce_buyuk(cek_banka) = ?%1");
 const QString kListAnyHolderOrDescription = QStringLiteral(" and (cek_aciklama <> '' or cek_sahibi <> '')");
 const QString kListSearch = QStringLiteral(
     " and ((cek_aciklama <> '' and instr(turkce_buyuk(cek_aciklama), ?%1) > 0) "
     "or (cek_sahibi <> '' and instr(turkce_buyuk(cek_sahibi), ?%1) > 0))");
 const QString kListOrder = QStringLiteral(" order by cek_vade_sira desc, cek_id desc");
-
-const QString kDueStatement = QStringLiteral(
-    "select cek_id, cek_vade, cek_tutar, cek_banka, cek_sube, cek_hesapno, cek_no, cek_durum, cek_sahibi, "
-    "cek_user_ad, cek_aciklama from CEKLERIM "
-    "where cek_yon = ?1 and cek_vade_sira between ?2 and ?3 "
-    "order by cek_vade_sira desc, cek_id desc");
 
 const char* const kMappedRead = "pragma mmap_size = 1073741824";
 
@@ -191,6 +191,52 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+// What a list reads: the cheques of a direction due within [from, to] (yyyyMMdd
+// keys) that the filter's conditions let through.
+struct ListQuery {
+    QString direction;
+    QString from;
+    QString to;
+    QString filters;  // conditions added to the statement, " and ..."
+    QVariantList filterValues;
+};
+
+// One statement's stretch of the list's order, and its values ?2 to ?4.
+struct Stretch {
+    QString condition;
+    QVariantList values;
+};
+
+Stretch day(const QString& key, qint64 fromId, qint64 toId)
+{
+    return {kDayStretch, {key, fromId, toId}};
+}
+
+Stretch days(const QString& from, bool withFrom, const QString& to, bool withTo)
+{
+    return {kDaysStretch.arg(withFrom ? u">=" : u">", withTo ? u"<=" : u"<"), {from, to, QVariant()}};
+}
+
+// The statements that read a range one after another, in the list's order:
+// its upper day from its id down, the whole days between, its lower day down
+// to its id. A range of whole days is one statement.
+std::vector<Stretch> stretchesOf(const due_ranges::Range& range)
+{
+    const due_ranges::Bound& upper = range.upper;
+    const due_ranges::Bound& lower = range.lower;
+    const bool wholeUpperDay = upper.id == due_ranges::kHighestId;
+    const bool wholeLowerDay = lower.id == due_ranges::kLowestId;
+    if (upper.key == lower.key && !(wholeUpperDay && wholeLowerDay))
+        return {day(upper.key, lower.id, upper.id)};
+    std::vector<Stretch> stretches;
+    if (!wholeUpperDay)
+        stretches.push_back(day(upper.key, due_ranges::kLowestId, upper.id));
+    stretches.push_back(days(lower.key, wholeLowerDay, upper.key, wholeUpperDay));
+    if (!wholeLowerDay)
+        stretches.push_back(day(lower.key, lower.id, due_ranges::kHighestId));
+    return stretches;
+}
+
 // A connection to the cheque file as the lists read it.
 void openReader(Connection& connection)
 {
@@ -202,149 +248,87 @@ void openReader(Connection& connection)
     sqlite3_exec(connection.handle(), kMappedRead, nullptr, nullptr, nullptr);
 }
 
-// Starts a read transaction and takes the file's shared lock at once, waiting
-// for a writer as long as the connection waits (`wait`) or not at all. While a
-// connection holds the lock no other copy of the program can change the file.
-bool holdReadLock(Connection& connection, bool wait)
-{
-    if (!wait)
-        sqlite3_busy_timeout(connection.handle(), 0);
-    connection.Execute(QStringLiteral("begin"));
-    const int rc = sqlite3_exec(connection.handle(), "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
-        return true;
-    connection.RollbackTrans();
-    if (wait || (rc & 0xFF) != SQLITE_BUSY)
-        sqlite_error::raise(connection.handle(), rc, QStringLiteral("select count(*) from sqlite_master"),
-                            connection.fileName());
-    return false;
-}
-
 // How many connections a long list is read on at once.
 int partsSideBySide()
 {
+    if (parted_read::partsAtMost() > 0)
+        return parted_read::partsAtMost();
     return std::clamp(QThread::idealThreadCount(), 1, 4);
 }
 
-// The connections a list is read on, each in its read transaction, each with
-// the due-date range it reads. Parts are read only where every connection saw
-// the file in the same state: the first holds the shared lock from before the
-// others take theirs, so no writer can commit between; a file in WAL mode (where
-// readers do not hold writers off) is read on one connection.
-class PartedRead {
-public:
-    PartedRead(const QString& direction, const QString& from, const QString& to, int mostParts)
-    {
-        connections_.push_back(std::make_unique<Connection>());
-        openReader(*connections_.front());
-        Connection& first = *connections_.front();
-        ranges_ = journalIsWal(first) ? std::vector<due_ranges::Range>{{from, to}}
-                                      : due_ranges::split(first, direction, from, to, mostParts);
-        // Opened before any lock is held: opening reads the file and may wait.
-        while (connections_.size() < ranges_.size()) {
-            connections_.push_back(std::make_unique<Connection>());
-            openReader(*connections_.back());
-        }
-        holdReadLock(*connections_.front(), true);
-        for (size_t i = 1; i < connections_.size(); ++i) {
-            if (!holdReadLock(*connections_[i], false)) {
-                // A writer is about to commit: one connection, which it waits for.
-                connections_.resize(1);
-                ranges_ = {{from, to}};
-                break;
-            }
-        }
-    }
-    ~PartedRead()
-    {
-        for (const auto& connection : connections_)
-            connection->RollbackTrans();
-    }
-    PartedRead(const PartedRead&) = delete;
-    PartedRead& operator=(const PartedRead&) = delete;
-
-    size_t parts() const { return ranges_.size(); }
-    Connection& connection(size_t part) { return *connections_[part]; }
-    const due_ranges::Range& range(size_t part) const { return ranges_[part]; }
-
-private:
-    static bool journalIsWal(Connection& connection)
-    {
-        Recordset mode;
-        mode.Open(QStringLiteral("pragma journal_mode"), connection);
-        return mode.Text(QStringLiteral("journal_mode")).compare(u"wal", Qt::CaseInsensitive) == 0;
-    }
-
-    std::vector<std::unique_ptr<Connection>> connections_;
-    std::vector<due_ranges::Range> ranges_;
-};
-
-// Runs one of the statements above (cek_id, then the columns' fields in column
-// order) on one connection and turns its records into rows; `keep` says from
-// the status's look whether a record is listed. The cells go from the record
-// into the rows as bytes.
+// Reads the cheques of one range of a list on one connection and turns them
+// into rows; `keep` says from the status's look whether a record is listed.
+// The cells go from the record into the rows as bytes.
 template <class Keep>
-Listing readPart(Connection& connection, const QString& statement, const QVariantList& values, Keep keep,
-                 const StatusLooks& statuses, RowTable storage)
+Listing readRange(Connection& connection, const ListQuery& query, const due_ranges::Range& range, Keep keep,
+                  const StatusLooks& statuses, RowTable storage)
 {
     Listing listing;
     listing.rows = std::move(storage);
-    RecordReader records(connection, statement, values);
     std::array<QByteArrayView, ColumnCount> cells;
     std::array<char, 24> id;
     QByteArray reformatted;
-    while (records.next()) {
-        cells[Durum] = records.utf8(1 + Durum);
-        const StatusLook status = statuses.of(cells[Durum]);
-        if (!keep(status))
-            continue;
-        for (int column = 0; column < ColumnCount; ++column) {
-            if (column != Durum)
-                cells[size_t(column)] = records.utf8(1 + column);
+    for (const Stretch& stretch : stretchesOf(range)) {
+        RecordReader records(connection, kListColumns + stretch.condition + query.filters + kListOrder,
+                             QVariantList{query.direction} + stretch.values + query.filterValues);
+        while (records.next()) {
+            cells[Durum] = records.utf8(1 + Durum);
+            const StatusLook status = statuses.of(cells[Durum]);
+            if (!keep(status))
+                continue;
+            for (int column = 0; column < ColumnCount; ++column) {
+                if (column != Durum)
+                    cells[size_t(column)] = records.utf8(1 + column);
+            }
+            const conversions::ListedAmount amount = conversions::listedAmount(cells[Tutar], reformatted);
+            cells[Tutar] = amount.cell;
+            if (amount.cents)
+                listing.totalCents += *amount.cents;
+            listing.rows.append(cells, records.idText(id), status.colour);
+            ++listing.count;
         }
-        const conversions::ListedAmount amount = conversions::listedAmount(cells[Tutar], reformatted);
-        cells[Tutar] = amount.cell;
-        if (amount.cents)
-            listing.totalCents += *amount.cents;
-        listing.rows.append(cells, records.idText(id), status.colour);
-        ++listing.count;
     }
     return listing;
 }
 
-// Runs a statement whose ?1 is the direction and ?2, ?3 the due-date keys, in
-// parts side by side where the list is long, into rows kept in `storage`.
+// Reads a list, in parts side by side where it is long, into rows kept in `storage`.
 template <class Keep>
-Listing read(const QString& statement, const QVariantList& values, Keep keep, int mostParts, RowTable storage = {})
+Listing read(const ListQuery& query, Keep keep, int mostParts, RowTable storage = {})
 {
     ++queryCount;
     const StatusLooks statuses;
-    PartedRead read(values.at(0).toString(), values.at(1).toString(), values.at(2).toString(), mostParts);
-    std::vector<RowTable> tables = storage.splitKeptMemory(int(read.parts()));
-    const auto readRange = [&](size_t part) {
-        QVariantList partValues = values;
-        partValues[1] = read.range(part).from;
-        partValues[2] = read.range(part).to;
-        return readPart(read.connection(part), statement, partValues, keep, statuses, std::move(tables[part]));
+    PartedRead read(openReader, query.direction, query.from, query.to, mostParts);
+    const size_t parts = read.parts();
+    std::vector<RowTable> tables = storage.splitKeptMemory(int(parts));
+    std::vector<Listing> listings(parts);
+    const auto readPart = [&](size_t part) {
+        listings[part] = readRange(read.connection(part), query, read.range(part), keep, statuses,
+                                   std::move(tables[part]));
     };
     // The other parts on threads of their own while this one reads the first;
-    // each waited for before anything here ends, also when a part fails.
-    std::vector<std::future<Listing>> others;
-    for (size_t part = 1; part < read.parts(); ++part)
-        others.push_back(std::async(std::launch::async, readRange, part));
-    Listing listing;
+    // a part whose thread cannot be started (the system refuses one) is read
+    // here after the first. Every thread is waited for before anything here
+    // ends, also when a part fails.
+    std::vector<std::future<void>> threads(parts);
+    std::vector<size_t> here{0};
+    for (size_t part = 1; part < parts; ++part) {
+        try {
+            threads[part] = parted_read::startThread([&readPart, part] { readPart(part); });
+        } catch (...) {
+            here.push_back(part);
+        }
+    }
     std::exception_ptr failure;
     try {
-        listing = readRange(0);
+        for (const size_t part : here)
+            readPart(part);
     } catch (...) {
         failure = std::current_exception();
     }
-    for (std::future<Listing>& other : others) {
+    for (std::future<void>& thread : threads) {
         try {
-            Listing part = other.get();
-            listing.rows.take(std::move(part.rows));
-            listing.count += part.count;
-            listing.totalCents += part.totalCents;
+            if (thread.valid())
+                thread.get();
         } catch (...) {
             if (!failure)
                 failure = std::current_exception();
@@ -352,6 +336,16 @@ Listing read(const QString& statement, const QVariantList& values, Keep keep, in
     }
     if (failure)
         std::rethrow_exception(failure);
+    Listing listing = std::move(listings.front());
+    int count = 0;
+    for (const Listing& part : listings)
+        count += part.count;
+    listing.rows.reserve(count);
+    for (size_t part = 1; part < parts; ++part) {
+        listing.rows.take(std::move(listings[part].rows));
+        listing.count += listings[part].count;
+        listing.totalCents += listings[part].totalCents;
+    }
     return listing;
 }
 
@@ -379,28 +373,26 @@ QString Listing::totalText() const
 
 Listing load(const Filter& filter, RowTable storage)
 {
-    QString statement = kListSelection;
-    QVariantList values{QString::number(filter.direction), sortKey(filter.from), sortKey(filter.to)};
+    ListQuery query{QString::number(filter.direction), sortKey(filter.from), sortKey(filter.to), {}, {}};
     if (!filter.allBanks) {
-        values << database::TURKCE_BUYUK_HARF(filter.bank);
-        statement += kListBank.arg(values.size());
+        query.filterValues << database::TURKCE_BUYUK_HARF(filter.bank);
+        query.filters += kListBank.arg(kFirstFilterValue + query.filterValues.size() - 1);
     }
     const QString search = database::TURKCE_BUYUK_HARF(filter.search);
     if (search.isEmpty()) {
-        statement += kListAnyHolderOrDescription;
+        query.filters += kListAnyHolderOrDescription;
     } else {
-        values << search;
-        statement += kListSearch.arg(values.size());
+        query.filterValues << search;
+        query.filters += kListSearch.arg(kFirstFilterValue + query.filterValues.size() - 1);
     }
-    statement += kListOrder;
-    return read(statement, values, [](const StatusLook&) { return true; }, partsSideBySide(), std::move(storage));
+    return read(query, [](const StatusLook&) { return true; }, partsSideBySide(), std::move(storage));
 }
 
 Listing dueWithinThreeDays(int direction, const QDate& today)
 {
-    const QVariantList values{QString::number(direction), sortKey(today), sortKey(today.addDays(3))};
+    const ListQuery query{QString::number(direction), sortKey(today), sortKey(today.addDays(3)), {}, {}};
     // Three days of cheques: too few to gain from parts.
-    return read(kDueStatement, values, [](const StatusLook& status) { return status.reminded; }, 1);
+    return read(query, [](const StatusLook& status) { return status.reminded; }, 1);
 }
 
 double statusColour(const QString& statusName)

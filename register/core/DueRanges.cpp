@@ -1,95 +1,66 @@
 #include "register/core/DueRanges.h"
 
 #include <algorithm>
-#include <functional>
 
-#include "foundation/core/access/Connection.h"
-#include "foundation/core/access/Recordset.h"
-#include "foundation/core/formats/Conversions.h"
+#include "foundation/core/access/IndexSample.h"
 
 namespace due_ranges {
 
 namespace {
 
-// Records looked at to find where the parts meet.
-constexpr int kSamples = 128;
+// The index the list is read in the order of: (cek_yon, cek_vade_sira), then cek_id.
+const QString kListIndex = QStringLiteral("cekler_yon_vade");
 // Below this many cheques a list is read whole: a part would save less than
 // starting it costs.
-constexpr qint64 kFewestToSplit = 8192;
-// Sampled cheques per part, at least, for parts of about one size.
-constexpr int kSamplesPerPart = 16;
+constexpr double kFewestToSplit = 8192;
+// Sampled entries asked for per part, and the fewest a part is cut by: parts
+// of about one size gather many steps of the index, whose sizes differ.
+constexpr int kSampledPerPart = 32;
+constexpr int kFewestSampledPerPart = 16;
 
-// The due keys of `direction` within [from, to] of records spread evenly over
-// the ids, latest first. The keys are worked out here from the stored due
-// date: the key column is worked out by SQLite on every read, at a cost per
-// record as high as reading a hundred records. A key found a day off only
-// moves where two parts meet.
-std::vector<QByteArray> sampledKeys(Connection& connection, const QString& direction, const QString& from,
-                                    const QString& to, double& idSpan)
+bool isPlace(const index_sample::Entry& entry)
 {
-    std::vector<QByteArray> keys;
-    Recordset ends;
-    ends.Open(QStringLiteral("select (select min(cek_id) from CEKLERIM) as first, "
-                             "(select max(cek_id) from CEKLERIM) as last"),
-              connection);
-    if (ends.Field(QStringLiteral("first")).isNull())
-        return keys;
-    // Worked out in floating point: ids may lie anywhere in their 64 bits.
-    const qint64 first = ends.Field(QStringLiteral("first")).toLongLong();
-    const qint64 last = ends.Field(QStringLiteral("last")).toLongLong();
-    idSpan = double(last) - double(first) + 1;
-    if (idSpan < kFewestToSplit)
-        return keys;
-    QVariantList ids;
-    QStringList marks;
-    for (int i = 0; i < kSamples; ++i) {
-        const double id = double(first) + idSpan * i / kSamples;
-        ids << (id >= double(last) ? last : qint64(id));
-        marks << QStringLiteral("?");
-    }
-    Recordset records;
-    records.Open(QStringLiteral("select cek_yon, cek_vade from CEKLERIM where cek_id in (%1)").arg(marks.join(u',')),
-                 connection, ids);
-    for (; !records.Eof(); records.MoveNext()) {
-        if (records.Text(QStringLiteral("cek_yon")) != direction)
-            continue;
-        const QDate due = conversions::dateFromText(records.Text(QStringLiteral("cek_vade")));
-        if (!due.isValid())
-            continue;
-        const QString key = QString::number(conversions::dayKey(due)).rightJustified(8, QLatin1Char('0'));
-        if (key >= from && key <= to)
-            keys.push_back(key.toUtf8());
-    }
-    std::sort(keys.begin(), keys.end(), std::greater<>());
-    return keys;
+    return entry.size() == 3 && entry[1].kind == index_sample::Value::Text
+           && entry[2].kind == index_sample::Value::Integer;
 }
 
 }  // namespace
 
+Range whole(const QString& from, const QString& to)
+{
+    return {{to, kHighestId}, {from, kLowestId}};
+}
+
 std::vector<Range> split(Connection& connection, const QString& direction, const QString& from, const QString& to,
                          int most)
 {
-    const std::vector<Range> whole{{from, to}};
+    const Range all = whole(from, to);
     if (most < 2)
-        return whole;
-    double idSpan = 0;
-    const std::vector<QByteArray> keys = sampledKeys(connection, direction, from, to, idSpan);
-    if (keys.empty() || double(keys.size()) / kSamples * idSpan < kFewestToSplit)
-        return whole;
-    const int parts = std::min<int>(most, int(keys.size()) / kSamplesPerPart);
-    // Each part ends at a sampled key and the next begins just after it: the keys
-    // are eight digits, so a key with a character U+0001 added is greater than
-    // it and less than any key that follows it.
+        return {all};
+    using index_sample::Value;
+    index_sample::Sample sample =
+        index_sample::take(connection, kListIndex, {Value::text(direction), Value::text(from)},
+                           {Value::text(direction), Value::text(to)}, most * kSampledPerPart);
+    std::vector<index_sample::Entry>& places = sample.entries;
+    places.erase(std::remove_if(places.begin(), places.end(), [](const auto& entry) { return !isPlace(entry); }),
+                 places.end());
+    if (double(places.size()) * sample.entriesPerStep < kFewestToSplit)
+        return {all};
+    const int parts = std::min<int>(most, int(places.size()) / kFewestSampledPerPart);
+    // Each part ends at a sampled place, which it holds, and the next begins
+    // just after it: the same day, the next id.
     std::vector<Range> ranges;
-    QString upper = to;
-    for (int part = 1; part < parts; ++part) {
-        const QString meeting = QString::fromUtf8(keys[size_t(part) * keys.size() / size_t(parts)]);
-        if (meeting >= upper || meeting < from)
+    Bound upper = all.upper;
+    for (int part = parts - 1; part >= 1; --part) {
+        const index_sample::Entry& place = places[size_t(part) * places.size() / size_t(parts)];
+        const Bound meeting{QString::fromUtf8(place[1].bytes), place[2].integer};
+        const bool belowUpper = meeting.key < upper.key || (meeting.key == upper.key && meeting.id < upper.id);
+        if (!belowUpper || meeting.id == kHighestId)
             continue;
-        ranges.push_back({meeting + QChar(1), upper});
+        ranges.push_back({upper, {meeting.key, meeting.id + 1}});
         upper = meeting;
     }
-    ranges.push_back({from, upper});
+    ranges.push_back({upper, all.lower});
     return ranges;
 }
 

@@ -76,6 +76,8 @@ void registerFunctions(sqlite3* db)
 
 }  // namespace
 
+Connection::Connection() : waitForWritersMs_(kBusyWaitMs) {}
+
 Connection::~Connection()
 {
     Close();
@@ -108,7 +110,7 @@ void Connection::Open(const QString& connectionString)
         }
     }
     db_ = db;
-    sqlite3_busy_timeout(db_, kBusyWaitMs);
+    sqlite3_busy_timeout(db_, waitForWritersMs_);
     registerFunctions(db_);
     // A file that is not a database opens without complaint; make it say so now.
     const int check = sqlite3_exec(db_, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
@@ -121,6 +123,13 @@ void Connection::Open(const QString& connectionString)
             throw;
         }
     }
+}
+
+void Connection::setWaitForWriters(int milliseconds)
+{
+    waitForWritersMs_ = milliseconds;
+    if (db_)
+        sqlite3_busy_timeout(db_, milliseconds);
 }
 
 void Connection::Execute(const QString& statement, const QVariantList& values)

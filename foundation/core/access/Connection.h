@@ -12,12 +12,16 @@ class Connection {
 public:
     enum StateValue { adStateClosed = 0, adStateOpen = 1 };
 
-    Connection() = default;
+    Connection();
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
     void Open(const QString& connectionString);
+    // How long a statement waits for another copy of the program that is
+    // writing the file before it fails: ten seconds unless set (before or after
+    // Open). 0 fails at once.
+    void setWaitForWriters(int milliseconds);
     void Execute(const QString& statement, const QVariantList& values = {});
     int State() const { return db_ ? adStateOpen : adStateClosed; }
     void Close();
@@ -33,6 +37,7 @@ public:
 private:
     sqlite3* db_ = nullptr;
     QString fileName_;
+    int waitForWritersMs_;
 };
 
 // Binds `values` to a prepared statement, in order.

@@ -41,7 +41,8 @@ inline void copyBytes(char* to, const char* from, size_t count)
 
 RowTable& RowTable::operator=(RowTable&& other) noexcept
 {
-    rows_ = std::exchange(other.rows_, std::vector<Row>());
+    rows_ = std::exchange(other.rows_, Rows());
+    spareRows_ = std::exchange(other.spareRows_, std::vector<Rows>());
     chunks_ = std::exchange(other.chunks_, std::vector<Chunk>());
     chunksInUse_ = std::exchange(other.chunksInUse_, 0);
     free_ = std::exchange(other.free_, nullptr);
@@ -61,8 +62,10 @@ void RowTable::clear()
     // more before gives the rest back.
     const size_t held = rows_.size();
     rows_.clear();
-    if (rows_.capacity() > 2 * held + 1024)
-        rows_ = std::vector<Row>();
+    const auto farMoreThanHeld = [held](const Rows& rows) { return rows.capacity() > 2 * held + 1024; };
+    if (farMoreThanHeld(rows_))
+        rows_ = Rows();
+    std::erase_if(spareRows_, farMoreThanHeld);
     chunks_.resize(chunksInUse_);
     // A chunk a snapshot still reads is left to the snapshot, never written again.
     std::erase_if(chunks_, [](const Chunk& chunk) { return chunk.bytes.use_count() > 1; });
@@ -78,7 +81,9 @@ char* RowTable::allocate(size_t bytes)
         if (chunksInUse_ == chunks_.size()) {
             nextChunk_ = std::min(kLargestChunk, std::max(kFirstChunk, nextChunk_ * 2));
             const size_t size = std::max(nextChunk_, bytes);
-            chunks_.push_back({std::make_shared_for_overwrite<char[]>(size), size});
+            chunks_.push_back({std::shared_ptr<char[]>(static_cast<char*>(system_memory::take(size)),
+                                                       [size](char* bytes) { system_memory::give(bytes, size); }),
+                               size});
         }
         // The next chunk: a new one, or one kept from before.
         const Chunk& chunk = chunks_[chunksInUse_++];
@@ -153,12 +158,23 @@ int RowTable::append(const QStringList& cells, const QString& tag, quint32 color
 void RowTable::take(RowTable&& other)
 {
     if (chunks_.empty()) {
+        // Nothing stored here: its rows become this table's, this one's row list a spare.
+        Rows mine = std::move(rows_);
+        std::vector<Rows> spares = std::move(spareRows_);
         *this = std::move(other);
+        for (Rows& spare : spares)
+            spareRows_.push_back(std::move(spare));
+        if (mine.capacity() > 0)
+            spareRows_.push_back(std::move(mine));
         return;
     }
     rows_.reserve(rows_.size() + other.rows_.size());
     for (Row& row : other.rows_)
         rows_.push_back(std::move(row));
+    other.rows_.clear();
+    spareRows_.push_back(std::move(other.rows_));
+    for (Rows& spare : other.spareRows_)
+        spareRows_.push_back(std::move(spare));
     // Its chunks holding rows go after ours; their free rest is not used again.
     // The chunks waiting for use, ours and its, stay last.
     std::vector<Chunk> chunks;
@@ -187,6 +203,11 @@ std::vector<RowTable> RowTable::splitKeptMemory(int count)
     for (RowTable& table : tables)
         table.nextChunk_ = nextChunk_;
     tables.front().rows_ = std::move(rows_);
+    // The largest rooms for the tables after the first; any more are let go.
+    std::sort(spareRows_.begin(), spareRows_.end(),
+              [](const Rows& a, const Rows& b) { return a.capacity() > b.capacity(); });
+    for (size_t i = 1; i < tables.size() && i - 1 < spareRows_.size(); ++i)
+        tables[i].rows_ = std::move(spareRows_[i - 1]);
     *this = RowTable();
     return tables;
 }
@@ -262,7 +283,7 @@ void RowTable::setColor(int row, int column, quint32 color)
 
 void RowTable::reorder(const std::vector<int>& order)
 {
-    std::vector<Row> sorted;
+    Rows sorted;
     sorted.reserve(rows_.size());
     for (const int old : order)
         sorted.push_back(std::move(rows_[size_t(old)]));

@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "foundation/core/rows/SystemMemory.h"
+
 // The rows of a list, kept compactly: a row's cells and its tag are one block of
 // UTF-8 in a shared arena, beside them the row's text colour and tick. A list of a
 // million rows costs little more than its text, fills by copying the bytes a
@@ -58,11 +60,12 @@ public:
     int append(std::span<const QByteArrayView> cells, QByteArrayView tag, quint32 color = kNoColor);
     int append(const QStringList& cells, const QString& tag, quint32 color = kNoColor);
     // Appends every row of `other`, emptying it; the memory `other` keeps for
-    // later rows becomes this table's too.
+    // later rows (its chunks and the room of its row list) becomes this table's too.
     void take(RowTable&& other);
     // Deals the memory this empty table keeps among `count` new empty tables,
     // to be filled side by side and taken back into one (take) afterwards; this
-    // table keeps nothing.
+    // table keeps nothing. Filled the same way again, the tables need no new
+    // memory: each gets the room for rows one of them had before.
     std::vector<RowTable> splitKeptMemory(int count);
 
     // How many cells the row holds; a cell beyond them reads empty.
@@ -121,7 +124,12 @@ private:
         size_t size = 0;
     };
 
-    std::vector<Row> rows_;
+    // The rows and the chunks take their memory from the system (SystemMemory.h):
+    // a long list is filled on threads of its own.
+    using Rows = std::vector<Row, system_memory::Allocator<Row>>;
+    Rows rows_;
+    // Empty row lists of tables taken in, kept for the tables a split deals out.
+    std::vector<Rows> spareRows_;
     std::vector<Chunk> chunks_;
     size_t chunksInUse_ = 0;  // the first chunks hold rows; the rest wait to be used again
     char* free_ = nullptr;

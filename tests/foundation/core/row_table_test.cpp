@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -138,4 +139,47 @@ TEST(RowTable, ARefilledTableNeverWritesOverTheRowsOfASnapshot)
     EXPECT_EQ(QString::fromUtf8(kept.utf8(0, 0)), "ESKİ 0");
     EXPECT_EQ(QString::fromUtf8(kept.utf8(1, 0)), "ESKİ 2999");
     EXPECT_EQ(table.text(0, 0), "YENİ 0");
+}
+
+TEST(RowTable, TablesDealtItsMemoryAndTakenBackInOrderHoldEveryRowAgainAndAgain)
+{
+    // Parts of a list filled side by side in the memory one table keeps, and
+    // joined in order, as a long list is read: lists that grow, shrink, come in
+    // fewer or more parts, a part left empty, a snapshot kept across reloads.
+    RowTable table;
+    std::optional<RowSnapshot> kept;
+    struct Case {
+        std::vector<int> rowsPerPart;
+    };
+    const Case cases[] = {{{3000, 2500, 2800, 3100}}, {{3000, 2500, 2800, 3100}}, {{40, 0, 7, 3}},
+                          {{6000, 100}},              {{0, 5000, 5000, 5000}},    {{9000}},
+                          {{3000, 2500, 2800, 3100}}};
+    int reload = 0;
+    for (const Case& c : cases) {
+        ++reload;
+        table.clear();
+        std::vector<RowTable> parts = table.splitKeptMemory(int(c.rowsPerPart.size()));
+        ASSERT_EQ(parts.size(), c.rowsPerPart.size());
+        QStringList expected;
+        for (size_t part = 0; part < parts.size(); ++part) {
+            for (int row = 0; row < c.rowsPerPart[part]; ++row) {
+                const QString text = QStringLiteral("YÜKLEME %1 PARÇA %2 SATIR %3").arg(reload).arg(part).arg(row);
+                parts[part].append(QStringList{text, QString::number(row)}, text);
+                expected << text;
+            }
+        }
+        table = std::move(parts.front());
+        for (size_t part = 1; part < parts.size(); ++part)
+            table.take(std::move(parts[part]));
+        ASSERT_EQ(table.size(), expected.size()) << reload;
+        for (int row = 0; row < table.size(); ++row) {
+            ASSERT_EQ(table.text(row, 0), expected[row]) << reload;
+            ASSERT_EQ(table.tag(row), expected[row]) << reload;
+        }
+        if (!kept)
+            kept = table.snapshot(std::vector<int>{0, table.size() - 1});
+    }
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(QString::fromUtf8(kept->utf8(0, 0)), "YÜKLEME 1 PARÇA 0 SATIR 0");
+    EXPECT_EQ(QString::fromUtf8(kept->utf8(1, 0)), "YÜKLEME 1 PARÇA 3 SATIR 3099");
 }

@@ -356,14 +356,17 @@ TEST_F(ChequeListTest, PartsMeetWithoutGapsAndHoldAboutAsManyCheques)
     EXPECT_EQ(rangesNow(1).size(), 1u);
     const std::vector<due_ranges::Range> ranges = rangesNow(4);
     ASSERT_EQ(ranges.size(), 4u);
-    EXPECT_EQ(ranges.front().to, "20991231");
-    EXPECT_EQ(ranges.back().from, "20000101");
+    EXPECT_EQ(ranges.front().upper.key, "20991231");
+    EXPECT_EQ(ranges.back().lower.key, "20000101");
     Recordset count;
     for (size_t i = 0; i < ranges.size(); ++i) {
-        if (i + 1 < ranges.size())
-            EXPECT_EQ(ranges[i].from, ranges[i + 1].to + QChar(1));
-        count.Open(QStringLiteral("select count(*) as n from CEKLERIM where cek_yon = '0' and cek_vade_sira between ? and ?"),
-                   connection, {ranges[i].from, ranges[i].to});
+        if (i + 1 < ranges.size()) {
+            EXPECT_EQ(ranges[i].lower.key, ranges[i + 1].upper.key);
+            EXPECT_EQ(ranges[i].lower.id, ranges[i + 1].upper.id + 1);
+        }
+        count.Open(QStringLiteral("select count(*) as n from CEKLERIM where cek_yon = '0' "
+                                  "and (cek_vade_sira, cek_id) between (?, ?) and (?, ?)"),
+                   connection, {ranges[i].lower.key, ranges[i].lower.id, ranges[i].upper.key, ranges[i].upper.id});
         const int cheques = count.Text(QStringLiteral("n")).toInt();
         EXPECT_GT(cheques, 25000 / 4 / 2) << i;  // of about 25 500 listed
         EXPECT_LT(cheques, 25000 / 4 * 3 / 2) << i;
