@@ -42,15 +42,25 @@ bool BranchCompletion::eventFilter(QObject* watched, QEvent* event)
     // no focus. Here the selection is the completion the next letter replaces, and
     // it is set while the window is still hidden (a cheque opened for change), so
     // it must outlive the window's showing.
-    QLineEdit* edit = box_->lineEdit();
-    if (watched == edit && event->type() == QEvent::WindowActivate && !edit->hasFocus() && edit->hasSelectedText()) {
-        edit->update();
-        return true;
+    // Only these two kinds of event touch the box: the box also passes its last
+    // events here while it is being destroyed, when it is a combo box no more.
+    switch (event->type()) {
+    case QEvent::WindowActivate: {
+        QLineEdit* edit = box_->lineEdit();
+        if (watched == edit && !edit->hasFocus() && edit->hasSelectedText()) {
+            edit->update();
+            return true;
+        }
+        break;
     }
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel) &&
-        restStillOffered()) {
-        takeRestBack();
-        return true;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel) && restStillOffered()) {
+            takeRestBack();
+            return true;
+        }
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }
