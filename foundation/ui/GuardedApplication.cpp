@@ -69,16 +69,13 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event)
     return deliverGuarded([&] { return QApplication::notify(receiver, event); });
 }
 
-bool GuardedApplication::deliverGuarded(const std::function<bool()>& deliver)
+void GuardedApplication::tell(const std::exception& failure)
 {
-    try {
-        return deliver();
-    } catch (const DataError& error) {
-        message_box::showError(error);
-    } catch (const std::exception& failure) {
-        // For whoever looks into it; the person reads what it means for them.
-        qWarning("%s", failure.what());
-        message_box::showError(DataError(textOf(failure)));
+    if (const auto* error = dynamic_cast<const DataError*>(&failure)) {
+        message_box::showError(*error);
+        return;
     }
-    return false;
+    // For whoever looks into it; the person reads what it means for them.
+    qWarning("%s", failure.what());
+    message_box::showError(DataError(textOf(failure)));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QApplication>
-#include <functional>
+#include <exception>
 
 // The application object of Doravist. A failure that escapes a window's
 // handler ends here: a data error's own message is shown, any other failure is
@@ -13,7 +13,20 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Runs `deliver` (an event's delivery) as notify() does, showing what escapes it.
-    static bool deliverGuarded(const std::function<bool()>& deliver);
+    template <class Deliver>
+    static bool deliverGuarded(Deliver&& deliver)
+    {
+        try {
+            return deliver();
+        } catch (const std::exception& failure) {
+            tell(failure);
+        }
+        return false;
+    }
+
+private:
+    // Shows a failure that escaped an event's delivery.
+    static void tell(const std::exception& failure);
 };
 
 // Full hinting at small sizes drops the dots of Ö and Ü in the common sans fonts,

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <charconv>
 #include <future>
-#include <memory>
 #include <cstring>
 #include <sqlite3.h>
 #include <vector>

@@ -1,6 +1,7 @@
 // A failure that no window handles reaches the person as a message box in
 // Turkish: a data error's own text, any other failure by its kind, and never
 // the system's English words.
+#include <functional>
 #include <new>
 #include <stdexcept>
 #include <system_error>
