@@ -323,7 +323,6 @@ void cek_ana::create()
     YUKLEME_IZNI = true;
     CEKLERI_YUKLE();
     YUKLEME_IZNI = false;
-    countDueCheques();
 
     QFont drawing = Picture4->font();
     drawing.setBold(true);
@@ -333,17 +332,13 @@ void cek_ana::create()
     Picture4->setStyleSheet(QStringLiteral("color: #C0C0C0"));
 }
 
-void cek_ana::countDueCheques()
-{
-    // The due-cheque window is filled here, hidden; nothing of it shows before the password.
-    dueReceived_ = form<bugunku_cekler>().UC_GUNLUK_CEK_KONTROL(0, false);
-    dueIssued_ = form<bugunku_cekler>().UC_GUNLUK_CEK_KONTROL(1, false);
-}
-
 void cek_ana::askAboutDueCheques()
 {
-    const int received = std::exchange(dueReceived_, 0);
-    const int issued = std::exchange(dueIssued_, 0);
+    // Counted as the question is asked, not when this window was made: the login
+    // may have waited overnight while other copies recorded or settled cheques.
+    // The due-cheque window is filled hidden; it shows only on Yes.
+    const int received = form<bugunku_cekler>().UC_GUNLUK_CEK_KONTROL(0, false);
+    const int issued = form<bugunku_cekler>().UC_GUNLUK_CEK_KONTROL(1, false);
     if (issued <= 0 && received <= 0)
         return;
     const QString question = QStringLiteral("ÖNÜMÜZDEKİ 3 GÜN İÇİN BEKLEYEN ÇEKLER VAR.BU ÇEKLER ŞİMDİ GÖSTERİLSİN Mİ?") +

@@ -35,10 +35,10 @@ public:
     QString CEKIN_SAHIP_ID(const QString& CEK_IDSI, const bool& ID_SI_MI) const;
     // Starts the backup program of the program folder. Nothing calls it.
     void YEDEK_AL();
-    // Asks whether to show the cheques due within three days that creation
-    // counted, and on Yes shows them; once. The login calls it after the right
-    // password, before it shows this window: the reminder lists amounts, holders
-    // and account numbers, which only the password may open.
+    // Counts the cheques due within three days, asks whether to show them, and
+    // on Yes shows them. The login calls it after the right password, before it
+    // shows this window: the reminder lists amounts, holders and account
+    // numbers, which only the password may open.
     void askAboutDueCheques();
 
     bool YUKLEME_IZNI = false;
@@ -114,7 +114,6 @@ private:
     void buildDetailPanel();
     void connectHandlers();
     void create();
-    void countDueCheques();
 
     // A filter change asks for a reload: a date once its changes pause or its box
     // is left, any other filter at the next turn of the event loop. Changes that
@@ -140,8 +139,5 @@ private:
     QSize minimumWindowSize() const;
 
     FoldedReload* reloads_;
-    // Reminded cheques due within three days, counted at creation, until asked about.
-    int dueReceived_ = 0;
-    int dueIssued_ = 0;
     QString detailChequeId_;  // the cheque the detail panel shows
 };

@@ -59,6 +59,15 @@ protected:
         emit combo->activated(index);
         QCoreApplication::processEvents();
     }
+
+    // The password typed into the login window's box, then "&Giriş Yap" clicked.
+    static void logIn(const QString& password)
+    {
+        Guvenlik_Frm& login = form<Guvenlik_Frm>();
+        QTest::mouseClick(login.Text1, Qt::LeftButton);
+        QTest::keyClicks(login.Text1, password);
+        QTest::mouseClick(login.Button1, Qt::LeftButton);
+    }
 };
 
 TEST_F(MainWindowTest, StartUpAsksAboutDueChequesRightAfterTheRightPassword)
@@ -95,12 +104,6 @@ TEST_F(MainWindowTest, StartUpAsksAboutDueChequesRightAfterTheRightPassword)
     EXPECT_TRUE(shownBoxes.isEmpty());
     EXPECT_FALSE(form<bugunku_cekler>().isVisible());
     EXPECT_TRUE(form<Guvenlik_Frm>().isVisible());
-    const auto logIn = [](const QString& password) {
-        Guvenlik_Frm& login = form<Guvenlik_Frm>();
-        QTest::mouseClick(login.Text1, Qt::LeftButton);
-        QTest::keyClicks(login.Text1, password);
-        QTest::mouseClick(login.Button1, Qt::LeftButton);
-    };
     logIn("946");
     EXPECT_EQ(messages(), QStringList{"BAŞARISIZ GİRİŞ"});
     EXPECT_FALSE(form<bugunku_cekler>().isVisible());
@@ -154,6 +157,51 @@ TEST_F(MainWindowTest, OnlyIssuedDueAsksAndNoKeepsTheDueWindowHidden)
     EXPECT_TRUE(form<cek_ana>().isVisible());
     // It holds the issued cheques of the second call.
     EXPECT_EQ(form<bugunku_cekler>().Label6->text(), "1");
+}
+
+// The three-day question counts the cheques due when it asks, after the right
+// password: another copy may have recorded or settled cheques while the login
+// window stood open.
+TEST_F(MainWindowTest, TheDueQuestionCountsTheChequesDueWhenItAsks)
+{
+    struct Case {
+        const char* what;
+        QList<Cheque> atStart;
+        std::function<void(const QStringList& startIds)> byAnotherCopy;
+        QStringList asked;
+    };
+    const Case cases[] = {
+        {"cheques recorded as due",
+         {{.due = dayText(-1)}},
+         [this](const QStringList&) {
+             addCheque({.direction = 1, .due = dayText(1), .status = "ÖDENECEK"});
+             addCheque({.direction = 0, .due = dayText(3)});
+         },
+         {kQuestionHead + "\rKESTİĞİMİZ ÇEKLER: 1\rALDIĞIMIZ ÇEKLER :1"}},
+        {"the one due settled, another moved past three days",
+         {{.due = dayText(1)}, {.direction = 1, .due = dayText(2)}},
+         [this](const QStringList& startIds) {
+             sql("CEKLER.mdb", "update CEKLERIM set cek_durum = 'TAHSİL EDİLDİ' where cek_id = ?", {startIds[0]});
+             sql("CEKLER.mdb", "update CEKLERIM set cek_vade = ? where cek_id = ?", {dayText(4), startIds[1]});
+         },
+         {}},
+    };
+    answer = message_box::No;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("CEKLER.mdb", "delete from CEKLERIM");
+        QStringList startIds;
+        for (const Cheque& cheque : c.atStart)
+            startIds << addCheque(cheque);
+        ASSERT_TRUE(startup::start());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form<Guvenlik_Frm>(), kGenerousWaitMs));
+        c.byAnotherCopy(startIds);
+        logIn("947");
+        EXPECT_EQ(messages(), c.asked);
+        EXPECT_TRUE(form<cek_ana>().isVisible());
+        unloadAll();
+        shownBoxes.clear();
+    }
 }
 
 TEST_F(MainWindowTest, ReloadsOnlyAfterTheFirstActivation)
@@ -349,7 +397,7 @@ TEST_F(DateChangesTest, DigitsTypedWhileTheListReloadsAreKept)
     // A whole date, then a pause: its reload runs while the next date is typed.
     QTest::keyClicks(window.tarihboX1, QStringLiteral("04012021"));
     // The keys wait in the queue until that reload is over.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return typed && window.tarihboX1->value() == "04.12.2020"; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return typed && window.tarihboX1->value() == "04.12.2020"; }));
     letReloadRun(window);
 
     EXPECT_EQ(window.tarihboX1->value(), "04.12.2020");
