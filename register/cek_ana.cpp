@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUrl>
 #include <utility>
@@ -372,6 +373,9 @@ void cek_ana::CEKLERI_YUKLE()
     reloads_->forget();  // this reload reads the filters as they stand now
     // The new rows go into the memory the old ones took.
     RowTable storage = ListView1->takeRows();
+    // However the rebuild ends (the list filled, only emptied, or emptied by a
+    // failed read), the panel shows no cheque the list does not hold.
+    const auto panelFollowsList = qScopeGuard([this] { refreshDetails(); });
     // The ticks went with the rows: the ticked labels must not go on counting them.
     SecilenleriTopla();
     if (!YUKLEME_IZNI)
@@ -392,7 +396,6 @@ void cek_ana::CEKLERI_YUKLE()
     cheque_rows::show(*ListView1, listing);
     Label6->setText(listing.countText());
     Label8->setText(listing.totalText());
-    refreshDetails();
 }
 
 void cek_ana::SecilenleriTopla()
@@ -470,13 +473,27 @@ void cek_ana::tickAll(bool ticked)
 
 void cek_ana::showDetails(int row)
 {
+    detailChequeId_ = ListView1->tag(row);
+    fillDetails(cellsOf(row));
+    Picture5->show();
+    Picture5->raise();
+}
+
+QStringList cek_ana::cellsOf(int row) const
+{
     QStringList cells{ListView1->text(row)};
     for (int column = 1; column < cheque_list::ColumnCount; ++column)
         cells << ListView1->subItem(row, column);
-    detailChequeId_ = ListView1->tag(row);
-    fillDetails(cells);
-    Picture5->show();
-    Picture5->raise();
+    return cells;
+}
+
+int cek_ana::rowOfCheque(const QString& id) const
+{
+    for (int row = 1; row <= ListView1->rowCount(); ++row) {
+        if (ListView1->tag(row) == id)
+            return row;
+    }
+    return 0;
 }
 
 void cek_ana::fillDetails(const QStringList& cells)
@@ -490,18 +507,19 @@ void cek_ana::fillDetails(const QStringList& cells)
         box->setText(cells.value(column));
 }
 
-// A cheque changed or deleted (here or by another copy of the program) must not
-// be shown with values no longer stored.
+// A cheque changed or deleted (here or by another copy of the program), or one
+// the filters have just left out, must not stay on show: the panel belongs to
+// a row of the list, and the rebuild has just read every row from the file.
 void cek_ana::refreshDetails()
 {
     if (Picture5->isHidden())
         return;
-    const std::optional<cheque_record::Cheque> cheque = cheque_record::find(detailChequeId_);
-    if (!cheque) {
+    const int row = rowOfCheque(detailChequeId_);
+    if (row == 0) {
         Picture5->hide();
         return;
     }
-    fillDetails(cheque_record::listedCells(*cheque));
+    fillDetails(cellsOf(row));
 }
 
 void cek_ana::sortByColumn(int column)

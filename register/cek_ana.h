@@ -130,9 +130,13 @@ private:
     void showDetails(int row);
     // The detail panel's boxes from a cheque's cells in the list's column order.
     void fillDetails(const QStringList& cells);
-    // After a rebuild the panel shows its cheque as stored now, or goes when
-    // that cheque is stored no more.
+    // After a rebuild the panel shows its cheque as the rebuild read it, or goes
+    // when the list holds that cheque no more.
     void refreshDetails();
+    // The cells of a row in the list's column order.
+    QStringList cellsOf(int row) const;
+    // The row of the cheque with this cek_id; 0 when the list holds none.
+    int rowOfCheque(const QString& id) const;
     void sortByColumn(int column);
     void placeBars();
     void placeDetailPanel();

@@ -60,6 +60,38 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The main window shown and active, as the login leaves it on a desktop.
+    static cek_ana& shownMainWindow()
+    {
+        cek_ana& window = activeMainWindow();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kGenerousWaitMs));
+        return window;
+    }
+
+    // The combo's list opened with the mouse, the entry reached with the arrow
+    // keys and taken with Enter.
+    static void pick(QComboBox* combo, const QString& text)
+    {
+        const int target = comboIndex(combo, text);
+        QTest::mouseClick(combo, Qt::LeftButton);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list did not open";
+        const int steps = target - combo->currentIndex();
+        for (int step = 0; step < qAbs(steps); ++step)
+            work(steps > 0 ? "{Down}" : "{Up}");
+        work("{Return}");
+    }
+
+    // A click on a row of a list, scrolled into sight first, as the mouse gives it.
+    static void clickRow(ListView* list, int row)
+    {
+        QCoreApplication::processEvents();  // a rebuilt list lays its rows out
+        const QModelIndex cell = list->model()->index(row - 1, 0);
+        list->scrollTo(cell);
+        const QRect place = list->visualRect(cell);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    }
+
     // The password typed into the login window's box, then "&Giriş Yap" clicked.
     static void logIn(const QString& password)
     {
@@ -472,6 +504,32 @@ TEST_F(MainWindowTest, EnterInTheSearchBoxHidesTheDetailsAndSelectsTheText)
     EXPECT_FALSE(window.Picture5->isVisible());
     EXPECT_EQ(window.ListView1->rowCount(), 1);
     EXPECT_EQ(window.Text1->SelText(), "veli");
+}
+
+// The detail panel belongs to a row of the list: a filter that keeps its cheque
+// keeps it on show, one that takes the cheque out of the list hides it.
+TEST_F(MainWindowTest, TheDetailPanelGoesWhenItsChequeLeavesTheList)
+{
+    addCheque({.due = "01.06.2021", .bank = "AKBANK"});
+    addCheque({.due = "02.06.2021", .bank = "VAKIFBANK", .holder = "AYŞE"});
+    cek_ana& window = shownMainWindow();
+    ASSERT_EQ(window.ListView1->subItem(1, 2), "VAKIFBANK");
+    clickRow(window.ListView1, 1);
+    ASSERT_TRUE(window.Picture5->isVisible());
+
+    struct Step {
+        const char* bank;
+        bool panelShown;
+    };
+    for (const Step& step : {Step{"VAKIFBANK", true}, Step{"AKBANK", false}}) {
+        SCOPED_TRACE(step.bank);
+        pick(window.Combo2, step.bank);
+        letReloadRun(window);
+        EXPECT_EQ(window.Combo2->currentText(), step.bank);
+        EXPECT_EQ(window.Picture5->isVisible(), step.panelShown);
+        if (step.panelShown)
+            EXPECT_EQ(window.Text8->text(), "VAKIFBANK");
+    }
 }
 
 TEST_F(MainWindowTest, RowsShowTheirCellsTagAndStatusColour)
