@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
 #include <utility>
@@ -114,6 +115,11 @@ cek_ana::cek_ana(QWidget* parent) : QWidget(parent)
     main_list::setReload([window = QPointer<cek_ana>(this)] {
         if (window)
             window->CEKLERI_YUKLE();
+    });
+    // The bank window, whenever it closes.
+    main_list::setBankFilterRefill([window = QPointer<cek_ana>(this)] {
+        if (window)
+            guarded([&window] { window->refillBankFilter(); });
     });
     create();
 }
@@ -348,6 +354,21 @@ void cek_ana::askAboutDueCheques()
     if (message_box::show(question, message_box::Icon::Information, message_box::Buttons::YesNo) ==
         message_box::Yes)
         form<bugunku_cekler>().UC_GUNLUK_CEK_KONTROL(0, true);
+}
+
+void cek_ana::refillBankFilter()
+{
+    const QString chosen = Combo2->currentIndex() > 0 ? Combo2->currentText() : QString();
+    {
+        // The same choice kept is no choice of the user's: it asks for no reload.
+        const QSignalBlocker quiet(Combo2);
+        form<bankalar>().BANKAYI_COMBOYA_YUKLE(Combo2, true);
+        if (!chosen.isEmpty())
+            Combo2->setCurrentIndex(qMax(0, Combo2->findText(chosen)));
+    }
+    // The chosen bank is deleted: the list follows the filter back to every bank.
+    if (!chosen.isEmpty() && Combo2->currentIndex() == 0)
+        askReload(false);
 }
 
 void cek_ana::askReload(bool afterPause)

@@ -114,6 +114,10 @@ private:
     void buildDetailPanel();
     void connectHandlers();
     void create();
+    // Fills the bank filter again from the banks stored now, keeping the chosen
+    // bank while one of that name is stored; the list reloads only when the
+    // choice falls back to every bank.
+    void refillBankFilter();
 
     // A filter change asks for a reload: a date once its changes pause or its box
     // is left, any other filter at the next turn of the event loop. Changes that

@@ -532,6 +532,88 @@ TEST_F(MainWindowTest, TheDetailPanelGoesWhenItsChequeLeavesTheList)
     }
 }
 
+// The bank window, opened from the main window through TANIMLAR and closed by
+// its KAPAT or its title bar: from then on the bank filter lists the banks
+// stored, those added there or by another copy while it was open included, and
+// none deleted. A chosen bank stays chosen while it is stored; once it is
+// deleted, the filter and the list go back to every bank. The list reloads only then.
+TEST_F(MainWindowTest, TheBankFilterFollowsTheBankWindowWhenItCloses)
+{
+    sql("tanimlar.mdb", "insert into BANKALAR (banka_ad, banka_durum, tarih_saat) values ('KUZEY', '0', '')");
+    addCheque({.due = "01.06.2021", .bank = "AKBANK"});
+    addCheque({.due = "02.06.2021", .bank = "KUZEY"});
+    cek_ana& window = shownMainWindow();
+    answer = message_box::Yes;  // the bank window's delete question
+
+    using Act = std::function<void(QDialog& bankWindow)>;
+    const Act addThereAndByAnotherCopy = [this](QDialog& bankWindow) {
+        clickInto(child<Text>(bankWindow, "Text1")->activeBox());
+        work("güney");
+        QTest::mouseClick(child<QPushButton>(bankWindow, "Button2"), Qt::LeftButton);
+        sql("tanimlar.mdb", "insert into BANKALAR (banka_ad, banka_durum, tarih_saat) values ('DOĞU', '0', '')");
+    };
+    const Act deleteByAnotherCopy = [this](QDialog&) { sql("tanimlar.mdb", "delete from BANKALAR where banka_ad = 'GÜNEY'"); };
+    const Act deleteKuzeyThere = [](QDialog& bankWindow) {
+        auto* banks = child<ListView>(bankWindow, "ListView1");
+        int row = banks->rowCount();
+        while (row > 0 && banks->text(row) != "KUZEY")
+            --row;
+        ASSERT_GT(row, 0);
+        clickRow(banks, row);
+        QTest::mouseClick(child<QPushButton>(bankWindow, "Button3"), Qt::LeftButton);
+    };
+    const Act byKapat = [](QDialog& bankWindow) { QTest::mouseClick(child<QPushButton>(bankWindow, "Button4"), Qt::LeftButton); };
+    const Act byTitleBar = [](QDialog& bankWindow) { bankWindow.close(); };
+    struct Step {
+        const char* chosen;
+        Act act;
+        Act close;
+        QStringList listed, notListed;
+        const char* chosenAfter;
+        QStringList dates;
+        int reloads;
+    };
+    const Step steps[] = {
+        {"TÜMÜNÜ GÖSTER", addThereAndByAnotherCopy, byKapat, {"DOĞU", "GÜNEY", "KUZEY"}, {}, "TÜMÜNÜ GÖSTER",
+         {"02.06.2021", "01.06.2021"}, 0},
+        {"KUZEY", deleteByAnotherCopy, byTitleBar, {"DOĞU", "KUZEY"}, {"GÜNEY"}, "KUZEY", {"02.06.2021"}, 0},
+        {"KUZEY", deleteKuzeyThere, byKapat, {"DOĞU"}, {"KUZEY"}, "TÜMÜNÜ GÖSTER", {"02.06.2021", "01.06.2021"}, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.listed.join(' ').toStdString());
+        if (window.Combo2->currentText() != step.chosen) {
+            pick(window.Combo2, step.chosen);
+            letReloadRun(window);
+        }
+        const int queriesBefore = cheque_list::queriesRun();
+        QStringList entries;
+        QString chosenAfter;
+        whileModalIsUp([&window] { QTest::mouseClick(window.Button3, Qt::LeftButton); }, [&](QDialog& chooser) {
+            whileModalIsUp([&chooser] { QTest::mouseClick(child<QPushButton>(chooser, "Button1"), Qt::LeftButton); },
+                           [&step](QDialog& bankWindow) {
+                               step.act(bankWindow);
+                               step.close(bankWindow);
+                           });
+            // The bank window closed, the chooser still open.
+            for (int entry = 0; entry < window.Combo2->count(); ++entry)
+                entries << window.Combo2->itemText(entry);
+            chosenAfter = window.Combo2->currentText();
+            QTest::mouseClick(child<QPushButton>(chooser, "Button4"), Qt::LeftButton);
+        });
+        letReloadRun(window);
+        const QStringList stored = column(readerOf("tanimlar.mdb"), "select banka_ad from BANKALAR", "banka_ad");
+        EXPECT_EQ(entries.value(0), "TÜMÜNÜ GÖSTER");
+        EXPECT_EQ(entries.size(), stored.size() + 1);
+        for (const QString& bank : step.listed)
+            EXPECT_TRUE(entries.contains(bank)) << bank.toStdString();
+        for (const QString& bank : step.notListed)
+            EXPECT_FALSE(entries.contains(bank)) << bank.toStdString();
+        EXPECT_EQ(chosenAfter, step.chosenAfter);
+        EXPECT_EQ(listedDates(window), step.dates);
+        EXPECT_EQ(cheque_list::queriesRun() - queriesBefore, step.reloads);
+    }
+}
+
 TEST_F(MainWindowTest, RowsShowTheirCellsTagAndStatusColour)
 {
     const QString red = addCheque({.due = "01.02.2022", .amount = "4250,75", .status = "KARŞILIKSIZ", .description = "kira"});
