@@ -1,7 +1,7 @@
 // Doravist's start as a person waits for it: a whole process, from its start to
-// the login window painted (the main window, its first list load and the count
-// of cheques due within three days come before, hidden; the question about them
-// waits for the right password), over the delivered
+// the login window painted (the main window and its first list load come
+// before, hidden; the cheques due within three days are counted, and asked
+// about, only after the right password), over the delivered
 // files and the registers of ChequeRegister.h. The process is the start-up probe
 // (Doravist's own main with a watcher), offscreen unless QT_QPA_PLATFORM says
 // otherwise. After logging in the probe reports its resident memory with the

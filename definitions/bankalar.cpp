@@ -18,6 +18,7 @@
 #include "foundation/ui/BankLogo.h"
 #include "foundation/ui/Forms.h"
 #include "foundation/ui/ImageButton.h"
+#include "foundation/ui/MainListReload.h"
 #include "foundation/ui/MessageBox.h"
 #include "foundation/ui/WindowButton.h"
 
@@ -127,6 +128,9 @@ void bankalar::done(int result)
 {
     QDialog::done(result);
     unloadForm<bankalar>();
+    // Banks added or deleted here, or by another copy while the window was open,
+    // show in the main window's bank filter from now on.
+    main_list::refillBankFilter();
 }
 
 void bankalar::addBank()

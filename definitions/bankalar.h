@@ -25,7 +25,8 @@ public:
     void BANKAYI_COMBOYA_YUKLE(QComboBox* Combosu, bool Tumu);
     void SUBELERI_COMBOYA_YUKLE(QComboBox* Combosu, bool Tumu);
 
-    // Closing the window in any way unloads it.
+    // Closing the window in any way unloads it and brings the main window's
+    // bank filter up to the banks stored then.
     void done(int result) override;
 
 private:

@@ -7,7 +7,6 @@
 #include "foundation/ui/MessageBox.h"
 #include "foundation/ui/TurkishLanguage.h"
 #include "register/Guvenlik_Frm.h"
-#include "register/bugunku_cekler.h"
 #include "register/cek_ana.h"
 
 namespace startup {
@@ -21,7 +20,6 @@ bool start()
         form<Guvenlik_Frm>().show();
         return true;
     } catch (const DataError& error) {
-        unloadForm<bugunku_cekler>();
         unloadForm<bankalar>();
         unloadForm<cek_ana>();
         unloadForm<Guvenlik_Frm>();

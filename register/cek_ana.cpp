@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QUrl>
 #include <utility>
@@ -113,6 +115,11 @@ cek_ana::cek_ana(QWidget* parent) : QWidget(parent)
     main_list::setReload([window = QPointer<cek_ana>(this)] {
         if (window)
             window->CEKLERI_YUKLE();
+    });
+    // The bank window, whenever it closes.
+    main_list::setBankFilterRefill([window = QPointer<cek_ana>(this)] {
+        if (window)
+            guarded([&window] { window->refillBankFilter(); });
     });
     create();
 }
@@ -323,7 +330,6 @@ void cek_ana::create()
     YUKLEME_IZNI = true;
     CEKLERI_YUKLE();
     YUKLEME_IZNI = false;
-    countDueCheques();
 
     QFont drawing = Picture4->font();
     drawing.setBold(true);
@@ -333,17 +339,13 @@ void cek_ana::create()
     Picture4->setStyleSheet(QStringLiteral("color: #C0C0C0"));
 }
 
-void cek_ana::countDueCheques()
-{
-    // The due-cheque window is filled here, hidden; nothing of it shows before the password.
-    dueReceived_ = form<bugunku_cekler>().UC_GUNLUK_CEK_KONTROL(0, false);
-    dueIssued_ = form<bugunku_cekler>().UC_GUNLUK_CEK_KONTROL(1, false);
-}
-
 void cek_ana::askAboutDueCheques()
 {
-    const int received = std::exchange(dueReceived_, 0);
-    const int issued = std::exchange(dueIssued_, 0);
+    // Counted as the question is asked, not when this window was made: the login
+    // may have waited overnight while other copies recorded or settled cheques.
+    // The due-cheque window is filled hidden; it shows only on Yes.
+    const int received = form<bugunku_cekler>().UC_GUNLUK_CEK_KONTROL(0, false);
+    const int issued = form<bugunku_cekler>().UC_GUNLUK_CEK_KONTROL(1, false);
     if (issued <= 0 && received <= 0)
         return;
     const QString question = QStringLiteral("ÖNÜMÜZDEKİ 3 GÜN İÇİN BEKLEYEN ÇEKLER VAR.BU ÇEKLER ŞİMDİ GÖSTERİLSİN Mİ?") +
@@ -352,6 +354,21 @@ void cek_ana::askAboutDueCheques()
     if (message_box::show(question, message_box::Icon::Information, message_box::Buttons::YesNo) ==
         message_box::Yes)
         form<bugunku_cekler>().UC_GUNLUK_CEK_KONTROL(0, true);
+}
+
+void cek_ana::refillBankFilter()
+{
+    const QString chosen = Combo2->currentIndex() > 0 ? Combo2->currentText() : QString();
+    {
+        // The same choice kept is no choice of the user's: it asks for no reload.
+        const QSignalBlocker quiet(Combo2);
+        form<bankalar>().BANKAYI_COMBOYA_YUKLE(Combo2, true);
+        if (!chosen.isEmpty())
+            Combo2->setCurrentIndex(qMax(0, Combo2->findText(chosen)));
+    }
+    // The chosen bank is deleted: the list follows the filter back to every bank.
+    if (!chosen.isEmpty() && Combo2->currentIndex() == 0)
+        askReload(false);
 }
 
 void cek_ana::askReload(bool afterPause)
@@ -377,6 +394,9 @@ void cek_ana::CEKLERI_YUKLE()
     reloads_->forget();  // this reload reads the filters as they stand now
     // The new rows go into the memory the old ones took.
     RowTable storage = ListView1->takeRows();
+    // However the rebuild ends (the list filled, only emptied, or emptied by a
+    // failed read), the panel shows no cheque the list does not hold.
+    const auto panelFollowsList = qScopeGuard([this] { refreshDetails(); });
     // The ticks went with the rows: the ticked labels must not go on counting them.
     SecilenleriTopla();
     if (!YUKLEME_IZNI)
@@ -397,7 +417,6 @@ void cek_ana::CEKLERI_YUKLE()
     cheque_rows::show(*ListView1, listing);
     Label6->setText(listing.countText());
     Label8->setText(listing.totalText());
-    refreshDetails();
 }
 
 void cek_ana::SecilenleriTopla()
@@ -475,13 +494,27 @@ void cek_ana::tickAll(bool ticked)
 
 void cek_ana::showDetails(int row)
 {
+    detailChequeId_ = ListView1->tag(row);
+    fillDetails(cellsOf(row));
+    Picture5->show();
+    Picture5->raise();
+}
+
+QStringList cek_ana::cellsOf(int row) const
+{
     QStringList cells{ListView1->text(row)};
     for (int column = 1; column < cheque_list::ColumnCount; ++column)
         cells << ListView1->subItem(row, column);
-    detailChequeId_ = ListView1->tag(row);
-    fillDetails(cells);
-    Picture5->show();
-    Picture5->raise();
+    return cells;
+}
+
+int cek_ana::rowOfCheque(const QString& id) const
+{
+    for (int row = 1; row <= ListView1->rowCount(); ++row) {
+        if (ListView1->tag(row) == id)
+            return row;
+    }
+    return 0;
 }
 
 void cek_ana::fillDetails(const QStringList& cells)
@@ -495,18 +528,19 @@ void cek_ana::fillDetails(const QStringList& cells)
         box->setText(cells.value(column));
 }
 
-// A cheque changed or deleted (here or by another copy of the program) must not
-// be shown with values no longer stored.
+// A cheque changed or deleted (here or by another copy of the program), or one
+// the filters have just left out, must not stay on show: the panel belongs to
+// a row of the list, and the rebuild has just read every row from the file.
 void cek_ana::refreshDetails()
 {
     if (Picture5->isHidden())
         return;
-    const std::optional<cheque_record::Cheque> cheque = cheque_record::find(detailChequeId_);
-    if (!cheque) {
+    const int row = rowOfCheque(detailChequeId_);
+    if (row == 0) {
         Picture5->hide();
         return;
     }
-    fillDetails(cheque_record::listedCells(*cheque));
+    fillDetails(cellsOf(row));
 }
 
 void cek_ana::sortByColumn(int column)

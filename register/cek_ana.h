@@ -35,10 +35,10 @@ public:
     QString CEKIN_SAHIP_ID(const QString& CEK_IDSI, const bool& ID_SI_MI) const;
     // Starts the backup program of the program folder. Nothing calls it.
     void YEDEK_AL();
-    // Asks whether to show the cheques due within three days that creation
-    // counted, and on Yes shows them; once. The login calls it after the right
-    // password, before it shows this window: the reminder lists amounts, holders
-    // and account numbers, which only the password may open.
+    // Counts the cheques due within three days, asks whether to show them, and
+    // on Yes shows them. The login calls it after the right password, before it
+    // shows this window: the reminder lists amounts, holders and account
+    // numbers, which only the password may open.
     void askAboutDueCheques();
 
     bool YUKLEME_IZNI = false;
@@ -114,7 +114,10 @@ private:
     void buildDetailPanel();
     void connectHandlers();
     void create();
-    void countDueCheques();
+    // Fills the bank filter again from the banks stored now, keeping the chosen
+    // bank while one of that name is stored; the list reloads only when the
+    // choice falls back to every bank.
+    void refillBankFilter();
 
     // A filter change asks for a reload: a date once its changes pause or its box
     // is left, any other filter at the next turn of the event loop. Changes that
@@ -131,17 +134,18 @@ private:
     void showDetails(int row);
     // The detail panel's boxes from a cheque's cells in the list's column order.
     void fillDetails(const QStringList& cells);
-    // After a rebuild the panel shows its cheque as stored now, or goes when
-    // that cheque is stored no more.
+    // After a rebuild the panel shows its cheque as the rebuild read it, or goes
+    // when the list holds that cheque no more.
     void refreshDetails();
+    // The cells of a row in the list's column order.
+    QStringList cellsOf(int row) const;
+    // The row of the cheque with this cek_id; 0 when the list holds none.
+    int rowOfCheque(const QString& id) const;
     void sortByColumn(int column);
     void placeBars();
     void placeDetailPanel();
     QSize minimumWindowSize() const;
 
     FoldedReload* reloads_;
-    // Reminded cheques due within three days, counted at creation, until asked about.
-    int dueReceived_ = 0;
-    int dueIssued_ = 0;
     QString detailChequeId_;  // the cheque the detail panel shows
 };

@@ -59,6 +59,47 @@ protected:
         emit combo->activated(index);
         QCoreApplication::processEvents();
     }
+
+    // The main window shown and active, as the login leaves it on a desktop.
+    static cek_ana& shownMainWindow()
+    {
+        cek_ana& window = activeMainWindow();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, kGenerousWaitMs));
+        return window;
+    }
+
+    // The combo's list opened with the mouse, the entry reached with the arrow
+    // keys and taken with Enter.
+    static void pick(QComboBox* combo, const QString& text)
+    {
+        const int target = comboIndex(combo, text);
+        QTest::mouseClick(combo, Qt::LeftButton);
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list did not open";
+        const int steps = target - combo->currentIndex();
+        for (int step = 0; step < qAbs(steps); ++step)
+            work(steps > 0 ? "{Down}" : "{Up}");
+        work("{Return}");
+    }
+
+    // A click on a row of a list, scrolled into sight first, as the mouse gives it.
+    static void clickRow(ListView* list, int row)
+    {
+        QCoreApplication::processEvents();  // a rebuilt list lays its rows out
+        const QModelIndex cell = list->model()->index(row - 1, 0);
+        list->scrollTo(cell);
+        const QRect place = list->visualRect(cell);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    }
+
+    // The password typed into the login window's box, then "&Giriş Yap" clicked.
+    static void logIn(const QString& password)
+    {
+        Guvenlik_Frm& login = form<Guvenlik_Frm>();
+        QTest::mouseClick(login.Text1, Qt::LeftButton);
+        QTest::keyClicks(login.Text1, password);
+        QTest::mouseClick(login.Button1, Qt::LeftButton);
+    }
 };
 
 TEST_F(MainWindowTest, StartUpAsksAboutDueChequesRightAfterTheRightPassword)
@@ -95,12 +136,6 @@ TEST_F(MainWindowTest, StartUpAsksAboutDueChequesRightAfterTheRightPassword)
     EXPECT_TRUE(shownBoxes.isEmpty());
     EXPECT_FALSE(form<bugunku_cekler>().isVisible());
     EXPECT_TRUE(form<Guvenlik_Frm>().isVisible());
-    const auto logIn = [](const QString& password) {
-        Guvenlik_Frm& login = form<Guvenlik_Frm>();
-        QTest::mouseClick(login.Text1, Qt::LeftButton);
-        QTest::keyClicks(login.Text1, password);
-        QTest::mouseClick(login.Button1, Qt::LeftButton);
-    };
     logIn("946");
     EXPECT_EQ(messages(), QStringList{"BAŞARISIZ GİRİŞ"});
     EXPECT_FALSE(form<bugunku_cekler>().isVisible());
@@ -154,6 +189,51 @@ TEST_F(MainWindowTest, OnlyIssuedDueAsksAndNoKeepsTheDueWindowHidden)
     EXPECT_TRUE(form<cek_ana>().isVisible());
     // It holds the issued cheques of the second call.
     EXPECT_EQ(form<bugunku_cekler>().Label6->text(), "1");
+}
+
+// The three-day question counts the cheques due when it asks, after the right
+// password: another copy may have recorded or settled cheques while the login
+// window stood open.
+TEST_F(MainWindowTest, TheDueQuestionCountsTheChequesDueWhenItAsks)
+{
+    struct Case {
+        const char* what;
+        QList<Cheque> atStart;
+        std::function<void(const QStringList& startIds)> byAnotherCopy;
+        QStringList asked;
+    };
+    const Case cases[] = {
+        {"cheques recorded as due",
+         {{.due = dayText(-1)}},
+         [this](const QStringList&) {
+             addCheque({.direction = 1, .due = dayText(1), .status = "ÖDENECEK"});
+             addCheque({.direction = 0, .due = dayText(3)});
+         },
+         {kQuestionHead + "\rKESTİĞİMİZ ÇEKLER: 1\rALDIĞIMIZ ÇEKLER :1"}},
+        {"the one due settled, another moved past three days",
+         {{.due = dayText(1)}, {.direction = 1, .due = dayText(2)}},
+         [this](const QStringList& startIds) {
+             sql("CEKLER.mdb", "update CEKLERIM set cek_durum = 'TAHSİL EDİLDİ' where cek_id = ?", {startIds[0]});
+             sql("CEKLER.mdb", "update CEKLERIM set cek_vade = ? where cek_id = ?", {dayText(4), startIds[1]});
+         },
+         {}},
+    };
+    answer = message_box::No;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("CEKLER.mdb", "delete from CEKLERIM");
+        QStringList startIds;
+        for (const Cheque& cheque : c.atStart)
+            startIds << addCheque(cheque);
+        ASSERT_TRUE(startup::start());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form<Guvenlik_Frm>(), kGenerousWaitMs));
+        c.byAnotherCopy(startIds);
+        logIn("947");
+        EXPECT_EQ(messages(), c.asked);
+        EXPECT_TRUE(form<cek_ana>().isVisible());
+        unloadAll();
+        shownBoxes.clear();
+    }
 }
 
 TEST_F(MainWindowTest, ReloadsOnlyAfterTheFirstActivation)
@@ -349,7 +429,7 @@ TEST_F(DateChangesTest, DigitsTypedWhileTheListReloadsAreKept)
     // A whole date, then a pause: its reload runs while the next date is typed.
     QTest::keyClicks(window.tarihboX1, QStringLiteral("04012021"));
     // The keys wait in the queue until that reload is over.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return typed && window.tarihboX1->value() == "04.12.2020"; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return typed && window.tarihboX1->value() == "04.12.2020"; }));
     letReloadRun(window);
 
     EXPECT_EQ(window.tarihboX1->value(), "04.12.2020");
@@ -424,6 +504,114 @@ TEST_F(MainWindowTest, EnterInTheSearchBoxHidesTheDetailsAndSelectsTheText)
     EXPECT_FALSE(window.Picture5->isVisible());
     EXPECT_EQ(window.ListView1->rowCount(), 1);
     EXPECT_EQ(window.Text1->SelText(), "veli");
+}
+
+// The detail panel belongs to a row of the list: a filter that keeps its cheque
+// keeps it on show, one that takes the cheque out of the list hides it.
+TEST_F(MainWindowTest, TheDetailPanelGoesWhenItsChequeLeavesTheList)
+{
+    addCheque({.due = "01.06.2021", .bank = "AKBANK"});
+    addCheque({.due = "02.06.2021", .bank = "VAKIFBANK", .holder = "AYŞE"});
+    cek_ana& window = shownMainWindow();
+    ASSERT_EQ(window.ListView1->subItem(1, 2), "VAKIFBANK");
+    clickRow(window.ListView1, 1);
+    ASSERT_TRUE(window.Picture5->isVisible());
+
+    struct Step {
+        const char* bank;
+        bool panelShown;
+    };
+    for (const Step& step : {Step{"VAKIFBANK", true}, Step{"AKBANK", false}}) {
+        SCOPED_TRACE(step.bank);
+        pick(window.Combo2, step.bank);
+        letReloadRun(window);
+        EXPECT_EQ(window.Combo2->currentText(), step.bank);
+        EXPECT_EQ(window.Picture5->isVisible(), step.panelShown);
+        if (step.panelShown)
+            EXPECT_EQ(window.Text8->text(), "VAKIFBANK");
+    }
+}
+
+// The bank window, opened from the main window through TANIMLAR and closed by
+// its KAPAT or its title bar: from then on the bank filter lists the banks
+// stored, those added there or by another copy while it was open included, and
+// none deleted. A chosen bank stays chosen while it is stored; once it is
+// deleted, the filter and the list go back to every bank. The list reloads only then.
+TEST_F(MainWindowTest, TheBankFilterFollowsTheBankWindowWhenItCloses)
+{
+    sql("tanimlar.mdb", "insert into BANKALAR (banka_ad, banka_durum, tarih_saat) values ('KUZEY', '0', '')");
+    addCheque({.due = "01.06.2021", .bank = "AKBANK"});
+    addCheque({.due = "02.06.2021", .bank = "KUZEY"});
+    cek_ana& window = shownMainWindow();
+    answer = message_box::Yes;  // the bank window's delete question
+
+    using Act = std::function<void(QDialog& bankWindow)>;
+    const Act addThereAndByAnotherCopy = [this](QDialog& bankWindow) {
+        clickInto(child<Text>(bankWindow, "Text1")->activeBox());
+        work("güney");
+        QTest::mouseClick(child<QPushButton>(bankWindow, "Button2"), Qt::LeftButton);
+        sql("tanimlar.mdb", "insert into BANKALAR (banka_ad, banka_durum, tarih_saat) values ('DOĞU', '0', '')");
+    };
+    const Act deleteByAnotherCopy = [this](QDialog&) { sql("tanimlar.mdb", "delete from BANKALAR where banka_ad = 'GÜNEY'"); };
+    const Act deleteKuzeyThere = [](QDialog& bankWindow) {
+        auto* banks = child<ListView>(bankWindow, "ListView1");
+        int row = banks->rowCount();
+        while (row > 0 && banks->text(row) != "KUZEY")
+            --row;
+        ASSERT_GT(row, 0);
+        clickRow(banks, row);
+        QTest::mouseClick(child<QPushButton>(bankWindow, "Button3"), Qt::LeftButton);
+    };
+    const Act byKapat = [](QDialog& bankWindow) { QTest::mouseClick(child<QPushButton>(bankWindow, "Button4"), Qt::LeftButton); };
+    const Act byTitleBar = [](QDialog& bankWindow) { bankWindow.close(); };
+    struct Step {
+        const char* chosen;
+        Act act;
+        Act close;
+        QStringList listed, notListed;
+        const char* chosenAfter;
+        QStringList dates;
+        int reloads;
+    };
+    const Step steps[] = {
+        {"TÜMÜNÜ GÖSTER", addThereAndByAnotherCopy, byKapat, {"DOĞU", "GÜNEY", "KUZEY"}, {}, "TÜMÜNÜ GÖSTER",
+         {"02.06.2021", "01.06.2021"}, 0},
+        {"KUZEY", deleteByAnotherCopy, byTitleBar, {"DOĞU", "KUZEY"}, {"GÜNEY"}, "KUZEY", {"02.06.2021"}, 0},
+        {"KUZEY", deleteKuzeyThere, byKapat, {"DOĞU"}, {"KUZEY"}, "TÜMÜNÜ GÖSTER", {"02.06.2021", "01.06.2021"}, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.listed.join(' ').toStdString());
+        if (window.Combo2->currentText() != step.chosen) {
+            pick(window.Combo2, step.chosen);
+            letReloadRun(window);
+        }
+        const int queriesBefore = cheque_list::queriesRun();
+        QStringList entries;
+        QString chosenAfter;
+        whileModalIsUp([&window] { QTest::mouseClick(window.Button3, Qt::LeftButton); }, [&](QDialog& chooser) {
+            whileModalIsUp([&chooser] { QTest::mouseClick(child<QPushButton>(chooser, "Button1"), Qt::LeftButton); },
+                           [&step](QDialog& bankWindow) {
+                               step.act(bankWindow);
+                               step.close(bankWindow);
+                           });
+            // The bank window closed, the chooser still open.
+            for (int entry = 0; entry < window.Combo2->count(); ++entry)
+                entries << window.Combo2->itemText(entry);
+            chosenAfter = window.Combo2->currentText();
+            QTest::mouseClick(child<QPushButton>(chooser, "Button4"), Qt::LeftButton);
+        });
+        letReloadRun(window);
+        const QStringList stored = column(readerOf("tanimlar.mdb"), "select banka_ad from BANKALAR", "banka_ad");
+        EXPECT_EQ(entries.value(0), "TÜMÜNÜ GÖSTER");
+        EXPECT_EQ(entries.size(), stored.size() + 1);
+        for (const QString& bank : step.listed)
+            EXPECT_TRUE(entries.contains(bank)) << bank.toStdString();
+        for (const QString& bank : step.notListed)
+            EXPECT_FALSE(entries.contains(bank)) << bank.toStdString();
+        EXPECT_EQ(chosenAfter, step.chosenAfter);
+        EXPECT_EQ(listedDates(window), step.dates);
+        EXPECT_EQ(cheque_list::queriesRun() - queriesBefore, step.reloads);
+    }
 }
 
 TEST_F(MainWindowTest, RowsShowTheirCellsTagAndStatusColour)
