@@ -26,6 +26,12 @@ namespace {
 const QString kFirstSchema = QStringLiteral(SOURCE_DIR "/tests/fixtures/first-schema");
 const QString kAdministered = QStringLiteral(SOURCE_DIR "/tests/fixtures/first-schema-administered");
 const QString kSecondSchema = QStringLiteral(SOURCE_DIR "/tests/fixtures/second-schema");
+// The ids the standard tool's inserts get once the second schema's files are
+// upgraded (SchemaTest::idsGivenByTheTool). Bank 26, status 10 and cheque 5
+// were deleted before the upgrade and left no trace; user 3 and firm 2 are
+// gone but still named by a cheque and an account.
+const QStringList kSecondSchemaIdsGiven{"BANKALAR=26,BANKALAR=27", "CEK_DURUM=10,CEK_DURUM=11", "USERS=4,USERS=5",
+                                        "CEKLERIM=5,CEKLERIM=6",   "FIRMALAR=3,FIRMALAR=4",     "HESAPLAR=3,HESAPLAR=4"};
 
 // The standard sqlite3 tool, fed `input` on one file; stops at the first error.
 struct Tool {
@@ -283,11 +289,7 @@ TEST_F(SchemaTest, ASecondSchemaFileIsUpgradedToIdsThatAreNeverGivenTwice)
         EXPECT_EQ(sqliteTool(file(name), added).out, addedBefore[name]);
         expectTheStandardToolCanWorkWith(file(name), folder());
     }
-    // Bank 26, status 10 and cheque 5 were deleted before the upgrade and left no
-    // trace; user 3 and firm 2 are gone but still named by a cheque and an account.
-    EXPECT_EQ(idsGivenByTheTool(),
-              (QStringList{"BANKALAR=26,BANKALAR=27", "CEK_DURUM=10,CEK_DURUM=11", "USERS=4,USERS=5",
-                           "CEKLERIM=5,CEKLERIM=6", "FIRMALAR=3,FIRMALAR=4", "HESAPLAR=3,HESAPLAR=4"}));
+    EXPECT_EQ(idsGivenByTheTool(), kSecondSchemaIdsGiven);
 
     // What the administrator added works on the new tables: the views read
     // them, the triggers logged the rows added and deleted above, the indexes
@@ -314,6 +316,39 @@ TEST_F(SchemaTest, ASecondSchemaFileIsUpgradedToIdsThatAreNeverGivenTwice)
         EXPECT_EQ(lines(tool.out).mid(0, use.answers.size()), use.answers);
         EXPECT_TRUE(tool.out.contains(use.index)) << tool.out.toStdString();
     }
+}
+
+// Two copies of the program started at once on files of the second schema:
+// each file is brought over by one of them, the other waits for it and finds
+// the work done, and the ids come out as with one copy.
+TEST_F(SchemaTest, TwoCopiesStartingAtOnceBringEachFileOverOnce)
+{
+    useOlderFiles(kSecondSchema);
+    struct Copy {
+        QString failure;
+        QStringList filesRebuilt;
+        void start()
+        {
+            failure = failureOf([this] {
+                schema_upgrade::upgradeProgramFolder([this](const schema_upgrade::Progress& progress) {
+                    if (progress.done == 0)
+                        filesRebuilt << progress.file;
+                });
+            });
+        }
+    };
+    Copy first;
+    Copy second;
+    std::thread other([&] { second.start(); });
+    first.start();
+    other.join();
+
+    EXPECT_EQ(first.failure, "no error");
+    EXPECT_EQ(second.failure, "no error");
+    QStringList rebuilt = first.filesRebuilt + second.filesRebuilt;
+    rebuilt.sort();
+    EXPECT_EQ(rebuilt, (QStringList{"CEKLER.mdb", "firmalar.mdb", "tanimlar.mdb"}));
+    EXPECT_EQ(idsGivenByTheTool(), kSecondSchemaIdsGiven);
 }
 
 // What an administrator added with the standard tool (views, one on another, a
