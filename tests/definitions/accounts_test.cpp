@@ -226,8 +226,8 @@ TEST_F(AccountWindowsTest, AnAccountIsNeverAddedUnderAFirmAnotherCopyDeleted)
     bool openAfterSave = false;
     whenShown([&] {
         yeni_hesapTanimla& editor = form<yeni_hesapTanimla>();
-        fillAccount("", "AKBANK", "", "");
         typeInto(text("Text3")->activeBox(), "ali");
+        chooseBank("AKBANK");
         typeInto(text("Text4")->activeBox(), "TR 7");
         sql("firmalar.mdb", "delete from FIRMALAR where firma_id=?", {firm});
         sql("firmalar.mdb", "delete from HESAPLAR where firma_id=?", {firm});
