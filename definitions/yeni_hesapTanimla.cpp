@@ -12,6 +12,7 @@
 #include "definitions/Guarded.h"
 #include "definitions/bankalar.h"
 #include "definitions/core/Firms.h"
+#include "definitions/firma_list.h"
 #include "definitions/firms/Controls.h"
 #include "foundation/core/cache/BranchLearning.h"
 #include "foundation/textbox/Text.h"
@@ -23,9 +24,8 @@ yeni_hesapTanimla::yeni_hesapTanimla(QWidget* parent) : EditingWindow(parent)
 {
     buildControls();
     connect(Check1, &QCheckBox::clicked, this, &yeni_hesapTanimla::holderIsFirmClicked);
-    // An account another copy deleted meanwhile goes from the account list when the save finds it gone.
-    connect(Button2, &QPushButton::clicked, this,
-            [this] { guarded([this] { save(); }, [] { form<FIRMA_HESAPLARI>().HESAPLARI_YUKLE(); }); });
+    // An account, or a firm, another copy deleted meanwhile goes from the lists when the save finds it gone.
+    connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { save(); }, reloadLists); });
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -122,6 +122,13 @@ void yeni_hesapTanimla::save()
     SUBEYI_KAYDET();
     form<FIRMA_HESAPLARI>().HESAPLARI_YUKLE();
     done(Accepted);
+}
+
+void yeni_hesapTanimla::reloadLists()
+{
+    form<FIRMA_HESAPLARI>().HESAPLARI_YUKLE();
+    if (formLoaded<firma_list>())
+        form<firma_list>().FirmalariYukle();
 }
 
 void yeni_hesapTanimla::SUBEYI_KAYDET()

@@ -32,6 +32,8 @@ private:
     // Reports the first missing value, puts the focus on its box; false then.
     bool checkInput();
     void SUBEYI_KAYDET();
+    // The account list and the firm list brought up to date.
+    static void reloadLists();
 
     QString firmId_;
     QString accountId_;

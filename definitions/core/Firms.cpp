@@ -136,7 +136,15 @@ void saveAccount(const Account& typed, bool edit, const QString& id)
                {QStringLiteral("hesap_banka"), typed.banka},
                {QStringLiteral("hesap_sube"), typed.sube},
                {QStringLiteral("hesap_no"), typed.no}});
-    write(kAccounts, kAccountId, edit, id);
+    if (edit) {
+        database::VT_KAYIT_GUNCELLE(databasePath(), kAccounts, kAccountId, id);
+        return;
+    }
+    // Another copy of the program may have deleted the firm while its account
+    // list was open here: an account under it would belong to no firm.
+    database::insertUnder(databasePath(), kAccounts, {kFirms, kFirmId, typed.firmId},
+                          QStringLiteral("BU FİRMA ARTIK YOK: BAŞKA BİR KULLANICI TARAFINDAN SİLİNMİŞ OLABİLİR. "
+                                         "HESAP KAYDEDİLMEDİ."));
 }
 
 void removeAccount(const QString& id)

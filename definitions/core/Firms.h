@@ -41,7 +41,8 @@ QList<Account> accountsOf(const QString& firmId);
 // The account with this id; all texts empty when it is gone.
 Account findAccount(const QString& id);
 // Inserts the account (edit false) or updates the account with `id`. The holder is
-// stored in Turkish upper case, the branch as the branch box holds it.
+// stored in Turkish upper case, the branch as the branch box holds it. Raises
+// RecordGone when the firm of a new account, or the account to update, is gone.
 void saveAccount(const Account& typed, bool edit, const QString& id);
 void removeAccount(const QString& id);
 QString deleteAccountQuestion(const QString& holder);

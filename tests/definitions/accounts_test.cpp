@@ -213,6 +213,41 @@ TEST_F(AccountWindowsTest, AnAccountDeletedByAnotherCopyIsNotSavedAndTheEditorSt
     EXPECT_EQ(rows<FIRMA_HESAPLARI>(), QStringList{}) << "the account list lets the gone account go";
 }
 
+// Another copy deletes the newest firm while its account list is open: an
+// account added from the list is not saved under the gone firm, the window says
+// so, and the firm list lets the firm go. A firm added afterwards gets a number
+// of its own and no account.
+TEST_F(AccountWindowsTest, AnAccountIsNeverAddedUnderAFirmAnotherCopyDeleted)
+{
+    firm = addFirm("ALFA");
+    addAccount(firm, "ALFA");
+    form<firma_list>().FirmalariYukle();
+    loadList("ALFA");
+    bool openAfterSave = false;
+    whenShown([&] {
+        yeni_hesapTanimla& editor = form<yeni_hesapTanimla>();
+        typeInto(text("Text3")->activeBox(), "ali");
+        chooseBank("AKBANK");
+        typeInto(text("Text4")->activeBox(), "TR 7");
+        sql("firmalar.mdb", "delete from FIRMALAR where firma_id=?", {firm});
+        sql("firmalar.mdb", "delete from HESAPLAR where firma_id=?", {firm});
+        QTest::mouseClick(control<yeni_hesapTanimla, QPushButton>("Button2"), Qt::LeftButton);
+        openAfterSave = formLoaded<yeni_hesapTanimla>() && editor.isVisible();
+        if (formLoaded<yeni_hesapTanimla>())
+            QTest::mouseClick(control<yeni_hesapTanimla, QPushButton>("Button4"), Qt::LeftButton);
+    });
+    click<FIRMA_HESAPLARI>("Button2");
+
+    EXPECT_EQ(messages(), QStringList{kFirmGone});
+    EXPECT_TRUE(openAfterSave);
+    EXPECT_TRUE(stored("hesap_id").isEmpty());
+    EXPECT_EQ(rows<FIRMA_HESAPLARI>(), QStringList{});
+    EXPECT_EQ(rows<firma_list>(), QStringList{"KUZEY"}) << "the firm list lets the gone firm go";
+    const QString added = addFirm("YENİ");
+    EXPECT_NE(added, firm);
+    EXPECT_TRUE(firms::accountsOf(added).isEmpty());
+}
+
 TEST_F(AccountWindowsTest, AccountWhoseBankIsGoneOpensWithNoBankChosen)
 {
     addAccount(firm, "ALİ", "ESKİ BANKA", "MERKEZ", "1");

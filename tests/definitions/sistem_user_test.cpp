@@ -259,6 +259,38 @@ TEST_F(UserWindowsTest, ARenameWhoseChequesCannotFollowLeavesTheUserAsHeWas)
     EXPECT_EQ(chequeReloads, 0);
 }
 
+// Another copy deletes the newest user while the editor has them open, then
+// adds a user: the new user gets a number of their own, so KAYDET says the
+// record is gone and the new user keeps their name and password.
+TEST_F(UserWindowsTest, AUserAddedByAnotherCopyIsNotWrittenOverByAnEditorOpenOnADeletedOne)
+{
+    addUser("ALİ", "ali1");
+    const QString kemal = addUser("KEMAL", "kemal1");
+    QString leyla;
+    answerGateThenEditor("kemal1", [&](QDialog& editor) {
+        editor.show();
+        editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor, kGenerousWaitMs));
+        sql("tanimlar.mdb", "delete from USERS where user_id=?", {kemal});
+        leyla = addUser("LEYLA", "leyla1");
+        for (const char* box : {"Text1", "Text2"}) {
+            clickInto(child<QLineEdit>(editor, box));
+            typeInto(child<QLineEdit>(editor, box), "yeni1");
+        }
+        QTest::mouseClick(child<QPushButton>(editor, "Button2"), Qt::LeftButton);
+        if (formLoaded<yeni_user>())
+            QTest::mouseClick(child<QPushButton>(editor, "Button4"), Qt::LeftButton);
+    });
+    userList();
+    selectRow<sistem_user>("KEMAL");
+    click<sistem_user>("Button1");
+
+    EXPECT_EQ(messages(), QStringList{kRecordGone});
+    EXPECT_NE(leyla, kemal);
+    EXPECT_EQ(storedNames(), (QStringList{"ALİ", "LEYLA"}));
+    EXPECT_TRUE(passwordOf("LEYLA", "leyla1"));
+}
+
 // Another copy deletes the user while the editor is open: KAYDET says the
 // record is gone, the editor stays open with what was typed, and neither the
 // user nor their cheques change.

@@ -151,6 +151,38 @@ TEST_F(ChequeEditDeleteTest, AChequeDeletedByAnotherCopyIsNotSavedAndItsWindowSt
     EXPECT_FALSE(main.Picture5->isVisible());
 }
 
+// Another copy deletes the newest cheque while its window is open for a
+// change, then records a new cheque: the new one gets a number of its own, so
+// KAYDET says the record is gone and the new cheque stays as it was recorded.
+TEST_F(ChequeEditDeleteTest, AChequeRecordedByAnotherCopyIsNotWrittenOverByAWindowOpenOnADeletedOne)
+{
+    addRecordedCheque(0, dayText(-11), "AHMET", ahmet);
+    const QString id = addRecordedCheque(0, dayText(-10), "ZEYNEP", zeynep);
+    cek_ana& main = activeMainWindow();
+    clickRow(main, id);
+    password = "zeynep-2";
+    QString recorded;
+    onWindow["cek_aliyorum"] = [&](QDialog& window) {
+        auto& w = static_cast<cek_aliyorum&>(window);
+        activate(window);
+        sql("CEKLER.mdb", "delete from CEKLERIM where cek_id=?", {id});
+        recorded = addRecordedCheque(1, dayText(5), "AHMET", ahmet, "77,00");
+        QWidget* description = w.Text5->activeBox();
+        clickInto(description);
+        QTest::keyClick(description, Qt::Key_End, Qt::ControlModifier);
+        typeInto(description, " değişti");
+        QTest::mouseClick(w.Button2, Qt::LeftButton);
+        if (formLoaded<cek_aliyorum>())
+            QTest::mouseClick(w.Button4, Qt::LeftButton);
+    };
+    QTest::mouseClick(main.Button5, Qt::LeftButton);
+
+    EXPECT_EQ(messages(), QStringList{kRecordGone});
+    EXPECT_NE(recorded, id);
+    EXPECT_EQ(storedFields(recorded), (QStringList{"1", dayText(5), "77,00", "B-12", "TAHSİLE VERİLDİ", "KUZEY LTD",
+                                                   "QNB", "MERKEZ", "TR 9", "ilk not", "AHMET", ahmet}));
+}
+
 // The detail panel shows what is stored: after a change saved through
 // "ÇEK BİLGİ DÜZENLE", the new amount, status, due date and description. A
 // cheque the panel shows that another change leaves alone keeps its values.

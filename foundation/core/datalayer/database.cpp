@@ -46,6 +46,16 @@ QVariant boundValue(int k)
     return number ? QVariant(*number) : QVariant(ALAN_DEGERLERI[k].toDouble());
 }
 
+// The block's field names, a mark for each, and their values bound to the marks.
+void addBlockFields(QStringList& fields, QStringList& marks, QVariantList& values)
+{
+    for (int k = 0, n = fieldCount(); k < n; ++k) {
+        fields << ALAN_ADLARI[k].trimmed();
+        marks << QStringLiteral("?");
+        values << boundValue(k);
+    }
+}
+
 // Runs the statement on a connection of its own; returns the rows it changed.
 qint64 run(const QString& vt_yolu, const Statement& statement)
 {
@@ -110,11 +120,7 @@ Statement insertStatement(const QString& tablo, const QString& damga_alani, cons
     QStringList fields;
     QStringList marks;
     Statement statement;
-    for (int k = 0, n = fieldCount(); k < n; ++k) {
-        fields << ALAN_ADLARI[k].trimmed();
-        marks << QStringLiteral("?");
-        statement.values << boundValue(k);
-    }
+    addBlockFields(fields, marks, statement.values);
     if (!damga_alani.isEmpty()) {
         fields << damga_alani;
         marks << QStringLiteral("?");
@@ -122,6 +128,19 @@ Statement insertStatement(const QString& tablo, const QString& damga_alani, cons
     }
     statement.text = QStringLiteral("insert into ") + tablo + u'(' + fields.join(u',') + QStringLiteral(") values (") +
                      marks.join(u',') + u')';
+    return statement;
+}
+
+Statement insertUnderStatement(const QString& tablo, const Owner& owner)
+{
+    QStringList fields;
+    QStringList marks;
+    Statement statement;
+    addBlockFields(fields, marks, statement.values);
+    statement.text = QStringLiteral("insert into ") + tablo + u'(' + fields.join(u',') + QStringLiteral(") select ") +
+                     marks.join(u',') + QStringLiteral(" where exists (select 1 from ") + owner.table +
+                     QStringLiteral(" where ") + owner.keyField + QStringLiteral("=?)");
+    statement.values << owner.key;
     return statement;
 }
 
@@ -153,6 +172,14 @@ QString VT_KAYIT_EKLE(const QString& vt_yolu, const QString& tablo, const QStrin
                                              : idOfStampedRow(connection, tablo, id_alani, damga_alani, stamp);
     connection.Close();
     return id;
+}
+
+void insertUnder(const QString& vt_yolu, const QString& tablo, const Owner& owner, const QString& goneText)
+{
+    filterValues();
+    const Statement statement = insertUnderStatement(tablo, owner);
+    if (run(vt_yolu, statement) == 0)
+        throw RecordGone(goneText, statement.text);
 }
 
 void VT_KAYIT_GUNCELLE(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,

@@ -30,6 +30,17 @@ struct Statement {
 
 QString VT_KAYIT_EKLE(const QString& vt_yolu, const QString& tablo, const QString& id_alani,
                       const QString& damga_alani, const QString& damga_onek);
+// The record a new row belongs to: the row of `table` whose `keyField` holds `key`.
+struct Owner {
+    QString table;
+    QString keyField;
+    QString key;
+};
+// Inserts one row from the parameter block, as VT_KAYIT_EKLE does without a
+// stamp, only while its owner is there: one statement looks and inserts, so
+// another copy of the program deleting the owner cannot come in between.
+// Raises RecordGone with `goneText` when the owner is gone: nothing was inserted.
+void insertUnder(const QString& vt_yolu, const QString& tablo, const Owner& owner, const QString& goneText);
 // Sets the block's fields in the record whose key field holds the key value.
 // Raises DataError when no row has it (the record was deleted meanwhile):
 // nothing was saved.
@@ -57,6 +68,7 @@ QString TURKCE_BUYUK_HARF(const QString& yazi);
 // The statements the operations run, built from the parameter block (values
 // already filtered); open for tests and for callers that batch them.
 Statement insertStatement(const QString& tablo, const QString& damga_alani, const QString& damga);
+Statement insertUnderStatement(const QString& tablo, const Owner& owner);
 Statement updateStatement(const QString& tablo, const QString& anahtar_alani, const QString& anahtar_degeri);
 // A new insert stamp: prefix, blank, time, "/##/", random number, "/##/".
 QString insertStamp(const QString& damga_onek);

@@ -39,31 +39,30 @@ QString dueDateKey()
 std::vector<Table> declare()
 {
     return {
-        {"tanimlar.mdb", "BANKALAR",
-         "banka_id integer primary key, banka_ad text, banka_durum text, tarih_saat text, banka_logo blob",
+        {"tanimlar.mdb", "BANKALAR", "banka_id", "banka_ad text, banka_durum text, tarih_saat text, banka_logo blob",
          {"bankalar_ad(banka_ad)", "bankalar_damga(tarih_saat)"}},
-        {"tanimlar.mdb", "SUBELER", "sube_ad text", {"subeler_ad(sube_ad)"}},
-        {"tanimlar.mdb", "CEK_DURUM",
-         "durum_id integer primary key, durum_ad text, durum_renk text, durum_hatirlatilsin text",
+        {"tanimlar.mdb", "SUBELER", {}, "sube_ad text", {"subeler_ad(sube_ad)"}},
+        {"tanimlar.mdb", "CEK_DURUM", "durum_id", "durum_ad text, durum_renk text, durum_hatirlatilsin text",
          {"cek_durum_ad(durum_ad)"}},
-        {"tanimlar.mdb", "USERS", "user_id integer primary key, user_ad text, user_pass text", {"users_ad(user_ad)"}},
+        // A cheque keeps the id of the user who recorded it.
+        {"tanimlar.mdb", "USERS", "user_id", "user_ad text, user_pass text", {"users_ad(user_ad)"},
+         {{"CEKLER.mdb", "CEKLERIM", "cek_user_id"}}},
         // cek_vade_sira is the due date as yyyyMMdd, kept by the database itself
         // whoever writes the row, so that a date range is an index look-up.
-        {"CEKLER.mdb", "CEKLERIM",
-         "cek_id integer primary key, cek_yon text, cek_vade text, cek_tutar text, cek_no text, cek_durum text, "
-         "cek_sahibi text, cek_banka text, cek_sube text, cek_hesapno text, cek_aciklama text, cek_user_ad text, "
-         "cek_user_id text, cek_vade_sira text generated always as (" + dueDateKey() + ") virtual",
+        {"CEKLER.mdb", "CEKLERIM", "cek_id",
+         "cek_yon text, cek_vade text, cek_tutar text, cek_no text, cek_durum text, cek_sahibi text, cek_banka text, "
+         "cek_sube text, cek_hesapno text, cek_aciklama text, cek_user_ad text, cek_user_id text, "
+         "cek_vade_sira text generated always as (" + dueDateKey() + ") virtual",
          {"cekler_yon_vade(cek_yon, cek_vade_sira)", "cekler_vade(cek_vade_sira)", "cekler_user(cek_user_id)"}},
-        {"firmalar.mdb", "FIRMALAR",
-         "firma_id integer primary key, firma_ad text, firma_tel text, firma_fax text, firma_adres text",
-         {"firmalar_ad(firma_ad)"}},
-        {"firmalar.mdb", "HESAPLAR",
-         "hesap_id integer primary key, firma_id text, hesap_sahibi text, hesap_banka text, hesap_sube text, "
-         "hesap_no text",
+        {"firmalar.mdb", "FIRMALAR", "firma_id", "firma_ad text, firma_tel text, firma_fax text, firma_adres text",
+         {"firmalar_ad(firma_ad)"},
+         {{"firmalar.mdb", "HESAPLAR", "firma_id"}}},
+        {"firmalar.mdb", "HESAPLAR", "hesap_id",
+         "firma_id text, hesap_sahibi text, hesap_banka text, hesap_sube text, hesap_no text",
          {"hesaplar_firma(firma_id)"}},
-        {"user.mdb", "ADMIN", "admin_kod text, admin_pass text", {}},
-        {"parola.mdb", "FIRMA_ADI", "firma text", {}},
-        {"FRData.mdb", "TABLO_GLR",
+        {"user.mdb", "ADMIN", {}, "admin_kod text, admin_pass text", {}},
+        {"parola.mdb", "FIRMA_ADI", {}, "firma text", {}},
+        {"FRData.mdb", "TABLO_GLR", {},
          "S1 text, S2 text, S3 text, S4 text, S5 text, S6 text, S7 text, S8 text, S9 text, S10 text, S11 text, "
          "S12 text",
          {}},
@@ -119,11 +118,21 @@ void explainMissingTables()
     });
 }
 
+// An id is an alias of the rowid that SQLite numbers past every number it has
+// given in the table (kept in sqlite_sequence), so that a window left open on a
+// deleted record can never write over a new one.
+QString createTableStatement(const Table& table, const QString& as)
+{
+    if (table.id.isEmpty())
+        return QStringLiteral("create table %1 (%2)").arg(as, table.columns);
+    return QStringLiteral("create table %1 (%2 integer primary key autoincrement, %3)").arg(as, table.id, table.columns);
+}
+
 QStringList createStatements(const QString& file)
 {
     QStringList statements;
     for (const Table& table : tablesOf(file)) {
-        statements << QStringLiteral("create table %1 (%2)").arg(table.name, table.columns);
+        statements << createTableStatement(table, table.name);
         statements << indexStatements(table);
     }
     return statements;

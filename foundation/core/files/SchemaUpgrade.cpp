@@ -1,5 +1,6 @@
 #include "foundation/core/files/SchemaUpgrade.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <limits>
@@ -180,15 +181,67 @@ void copyRows(Connection& connection, const QString& from, const QString& to, co
     }
 }
 
+qint64 largestOf(Connection& connection, const QString& query, const QVariantList& values = {})
+{
+    Recordset rows;
+    rows.Open(query, connection, values);
+    return rows.Eof() ? 0 : rows.Field(QStringLiteral("enbuyuk")).toLongLong();
+}
+
+// The largest id a column of another table keeps as text, counting only the
+// texts an id is written as.
+qint64 largestIdHeld(Connection& connection, const schema::IdHolder& holder)
+{
+    const QString column = quotedName(holder.column);
+    const QString query = QStringLiteral("select max(cast(%1 as integer)) as enbuyuk from %2 "
+                                         "where %1 = cast(cast(%1 as integer) as text)")
+                              .arg(column, quotedName(holder.table));
+    if (QFileInfo(connection.fileName()).fileName().compare(holder.file, Qt::CaseInsensitive) == 0)
+        return hasTable(connection, holder.table) ? largestOf(connection, query) : 0;
+    const QString path = connection_string::findIgnoringCase(
+        QFileInfo(connection.fileName()).dir().filePath(holder.file));
+    if (!QFileInfo(path).isFile())
+        return 0;
+    Connection other;
+    other.Open(connection_string::forFile(path));
+    return hasTable(other, holder.table) ? largestOf(other, query) : 0;
+}
+
+// The largest id the table is known to have given: the largest there, the one
+// SQLite last gave where it keeps count, and any a record elsewhere still
+// names. A file written before ids were counted has forgotten a deleted
+// largest id that nothing names.
+qint64 largestIdGiven(Connection& connection, const schema::Table& table)
+{
+    qint64 largest = largestOf(connection, QStringLiteral("select max(rowid) as enbuyuk from ") + table.name);
+    if (hasTable(connection, QStringLiteral("sqlite_sequence"))) {
+        const QString counted = QStringLiteral("select max(seq) as enbuyuk from sqlite_sequence where name = ?");
+        largest = qMax(largest, largestOf(connection, counted, {table.name}));
+    }
+    for (const schema::IdHolder& holder : table.idHolders)
+        largest = qMax(largest, largestIdHeld(connection, holder));
+    return largest;
+}
+
+// The next record of the table gets a number past `largest`.
+void numberPast(Connection& connection, const QString& table, qint64 largest)
+{
+    connection.Execute(QStringLiteral("delete from sqlite_sequence where name = ?"), {table});
+    if (largest > 0)
+        connection.Execute(QStringLiteral("insert into sqlite_sequence (name, seq) values (?, ?)"), {table, largest});
+}
+
 // Creates the table as declared beside the old one with its indexes, copies
 // every row with its rowid (the id, where the table has one), and puts the new
-// table in the old one's place. A column an administrator added to the table
-// comes along with its values. The indexes are there before the rows: each
-// due-date key is then worked out once for both indexes that hold it.
+// table in the old one's place, numbering past every id known to be given. A
+// column an administrator added to the table comes along with its values. The
+// indexes are there before the rows: each due-date key is then worked out once
+// for both indexes that hold it.
 void rebuild(Connection& connection, const schema::Table& table, qint64 rows, Counter& counter)
 {
+    const qint64 largestId = table.id.isEmpty() ? 0 : largestIdGiven(connection, table);
     const QString fresh = freeName(connection, table.name);
-    connection.Execute(QStringLiteral("create table %1 (%2)").arg(fresh, table.columns));
+    connection.Execute(schema::createTableStatement(table, fresh));
     const QList<Column> old = storedColumns(connection, table.name);
     const QList<Column> declared = storedColumns(connection, fresh);
     QStringList kept{QStringLiteral("rowid")};
@@ -217,6 +270,8 @@ void rebuild(Connection& connection, const schema::Table& table, qint64 rows, Co
     copyRows(connection, table.name, fresh, kept.join(QStringLiteral(", ")), rows, counter);
     connection.Execute(QStringLiteral("drop table ") + table.name);
     connection.Execute(QStringLiteral("alter table %1 rename to %2").arg(fresh, table.name));
+    if (!table.id.isEmpty())
+        numberPast(connection, table.name, largestId);
 }
 
 // SQLite's own procedure for any change of a table: within one transaction,

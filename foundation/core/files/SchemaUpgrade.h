@@ -6,6 +6,8 @@
 // Brings working files written by an earlier version of the program to the
 // tables that files/Schema.h declares, keeping every row and id, and the views,
 // triggers, indexes and columns an administrator added with the standard tool.
+// From then on a table numbers its records past every id it is known to have
+// given: the largest there, and any that a record elsewhere still names.
 namespace schema_upgrade {
 
 // How far the upgrade of one file has come: rows copied of all the rows of the

@@ -1,5 +1,5 @@
 // The database files as the standard sqlite3 tool sees them, the upgrade of
-// files that the first schema wrote, and the due-date key.
+// files that earlier schemas wrote, and the due-date key.
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -25,6 +25,13 @@ namespace {
 
 const QString kFirstSchema = QStringLiteral(SOURCE_DIR "/tests/fixtures/first-schema");
 const QString kAdministered = QStringLiteral(SOURCE_DIR "/tests/fixtures/first-schema-administered");
+const QString kSecondSchema = QStringLiteral(SOURCE_DIR "/tests/fixtures/second-schema");
+// The ids the standard tool's inserts get once the second schema's files are
+// upgraded (SchemaTest::idsGivenByTheTool). Bank 26, status 10 and cheque 5
+// were deleted before the upgrade and left no trace; user 3 and firm 2 are
+// gone but still named by a cheque and an account.
+const QStringList kSecondSchemaIdsGiven{"BANKALAR=26,BANKALAR=27", "CEK_DURUM=10,CEK_DURUM=11", "USERS=4,USERS=5",
+                                        "CEKLERIM=5,CEKLERIM=6",   "FIRMALAR=3,FIRMALAR=4",     "HESAPLAR=3,HESAPLAR=4"};
 
 // The standard sqlite3 tool, fed `input` on one file; stops at the first error.
 struct Tool {
@@ -116,14 +123,33 @@ void expectTheStandardToolCanWorkWith(const QString& file, const QString& scratc
 
 class SchemaTest : public ProgramFolderFixture {
 protected:
-    // The main files of the program folder replaced by those the first schema wrote.
-    void useFirstSchemaFiles() const
+    // The main files of the program folder replaced by those an earlier schema wrote.
+    void useOlderFiles(const QString& fixture) const
     {
         for (const QString& name : schema::restorableFiles()) {
             QFile::remove(file(name));
-            ASSERT_TRUE(QFile::copy(QDir(kFirstSchema).filePath(name), file(name)));
+            ASSERT_TRUE(QFile::copy(QDir(fixture).filePath(name), file(name)));
             QFile::setPermissions(file(name), QFile::permissions(file(name)) | QFile::WriteOwner);
         }
+    }
+    void useFirstSchemaFiles() const { useOlderFiles(kFirstSchema); }
+
+    // The ids the standard tool's inserts into each table with an id get: a
+    // row added, deleted and added again.
+    QStringList idsGivenByTheTool() const
+    {
+        QStringList given;
+        for (const schema::Table& table : schema::tables()) {
+            if (table.id.isEmpty())
+                continue;
+            const QString add = "insert into " + table.name + " default values;\nselect '" + table.name +
+                                "=' || last_insert_rowid();\n";
+            const Tool tool = sqliteTool(file(table.file), add + "delete from " + table.name +
+                                                               " where rowid = last_insert_rowid();\n" + add);
+            EXPECT_TRUE(tool.ok()) << tool.err.toStdString();
+            given << lines(tool.out).join(",");
+        }
+        return given;
     }
 
     // Every row of every table of a file, read by the program (which still
@@ -224,6 +250,105 @@ TEST_F(SchemaTest, AFirstSchemaFileIsUpgradedAtStartKeepingEveryRowAndId)
               (QStringList{"CEM", "ÇAĞLA", "IŞIL", "İPEK", "ZEYNEP"}));
     EXPECT_EQ(module_ana::KULLANICI_IDLERI.mid(0, module_ana::KULLANICI_SAYISI),
               (QStringList{"2", "1", "4", "3", "6"}));
+
+    // The files come to the newest schema at once: ids are numbered past the
+    // largest there and never given twice.
+    EXPECT_EQ(idsGivenByTheTool(),
+              (QStringList{"BANKALAR=27,BANKALAR=28", "CEK_DURUM=12,CEK_DURUM=13", "USERS=7,USERS=8",
+                           "CEKLERIM=12,CEKLERIM=13", "FIRMALAR=6,FIRMALAR=7", "HESAPLAR=6,HESAPLAR=7"}));
+}
+
+// Files written while a deleted record's id went to the next record added: the
+// start brings them over keeping every row and what an administrator added,
+// and from then on no number is given twice: not the largest there, not one a
+// record still names (a cheque its recording user, an account its firm), not
+// one deleted after the upgrade.
+TEST_F(SchemaTest, ASecondSchemaFileIsUpgradedToIdsThatAreNeverGivenTwice)
+{
+    useOlderFiles(kSecondSchema);
+    const QString added = "select type || ' ' || name || ': ' || sql from sqlite_master where name in "
+                          "('users_sifre', 'v_yetkililer', 'cek_durum_gunluk', 'cekler_no', 'v_odenecek', "
+                          "'cekler_silinen') order by name;\n";
+    QMap<QString, QMap<QString, QStringList>> before;
+    QMap<QString, QString> addedBefore;
+    for (const QString& name : schema::restorableFiles()) {
+        ASSERT_TRUE(schemaText(name).startsWith("1\n"));
+        before[name] = rowsOf(name);
+        addedBefore[name] = sqliteTool(file(name), added).out;
+    }
+    ASSERT_EQ(before["CEKLER.mdb"]["CEKLERIM"].size(), 4);
+    ASSERT_EQ(lines(addedBefore["tanimlar.mdb"]).size() + lines(addedBefore["CEKLER.mdb"]).size(), 6);
+
+    const QString text = failureOf([] { module_ana::VERITABANLARINI_KONTROL_ET(); });
+    ASSERT_EQ(text, "no error");
+
+    for (const QString& name : schema::restorableFiles()) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(schemaText(name).startsWith(QString::number(schema::kVersion) + "\n"));
+        EXPECT_EQ(rowsByTheToolOf(name), before[name]);
+        EXPECT_EQ(sqliteTool(file(name), added).out, addedBefore[name]);
+        expectTheStandardToolCanWorkWith(file(name), folder());
+    }
+    EXPECT_EQ(idsGivenByTheTool(), kSecondSchemaIdsGiven);
+
+    // What the administrator added works on the new tables: the views read
+    // them, the triggers logged the rows added and deleted above, the indexes
+    // serve their look-ups.
+    struct Use {
+        QString file;
+        QString queries;
+        QStringList answers;
+        QString lookUp;
+        QString index;
+    };
+    const Use uses[] = {
+        {"tanimlar.mdb",
+         "select group_concat(user_ad) from (select user_ad from v_yetkililer order by user_id);\n"
+         "select count(*) from DURUM_GUNLUGU;\n",
+         {"ÇAĞLA,CEM", "2"}, "select * from USERS where user_pass = 'x'", "users_sifre"},
+        {"CEKLER.mdb",
+         "select group_concat(cek_no) from v_odenecek;\nselect group_concat(cek_id) from CEK_GUNLUGU;\n",
+         {"B-1", "5"}, "select * from CEKLERIM where cek_no = 'A-1'", "cekler_no"},
+    };
+    for (const Use& use : uses) {
+        const Tool tool = sqliteTool(file(use.file), use.queries + "explain query plan " + use.lookUp + ";\n");
+        ASSERT_TRUE(tool.ok()) << tool.err.toStdString();
+        EXPECT_EQ(lines(tool.out).mid(0, use.answers.size()), use.answers);
+        EXPECT_TRUE(tool.out.contains(use.index)) << tool.out.toStdString();
+    }
+}
+
+// Two copies of the program started at once on files of the second schema:
+// each file is brought over by one of them, the other waits for it and finds
+// the work done, and the ids come out as with one copy.
+TEST_F(SchemaTest, TwoCopiesStartingAtOnceBringEachFileOverOnce)
+{
+    useOlderFiles(kSecondSchema);
+    struct Copy {
+        QString failure;
+        QStringList filesRebuilt;
+        void start()
+        {
+            failure = failureOf([this] {
+                schema_upgrade::upgradeProgramFolder([this](const schema_upgrade::Progress& progress) {
+                    if (progress.done == 0)
+                        filesRebuilt << progress.file;
+                });
+            });
+        }
+    };
+    Copy first;
+    Copy second;
+    std::thread other([&] { second.start(); });
+    first.start();
+    other.join();
+
+    EXPECT_EQ(first.failure, "no error");
+    EXPECT_EQ(second.failure, "no error");
+    QStringList rebuilt = first.filesRebuilt + second.filesRebuilt;
+    rebuilt.sort();
+    EXPECT_EQ(rebuilt, (QStringList{"CEKLER.mdb", "firmalar.mdb", "tanimlar.mdb"}));
+    EXPECT_EQ(idsGivenByTheTool(), kSecondSchemaIdsGiven);
 }
 
 // What an administrator added with the standard tool (views, one on another, a
