@@ -6,3 +6,11 @@
 // program deleted while the window had it open.
 inline const QString kRecordGone =
     QStringLiteral("BU KAYIT ARTIK YOK: BAŞKA BİR KULLANICI TARAFINDAN SİLİNMİŞ OLABİLİR. DEĞİŞİKLİK KAYDEDİLMEDİ.");
+// What a person reads when a window is about to open on a record another copy deleted.
+inline const QString kRecordGoneOnOpening =
+    QStringLiteral("BU KAYIT ARTIK YOK: BAŞKA BİR KULLANICI TARAFINDAN SİLİNMİŞ OLABİLİR.");
+// What a person reads when a save finds the record changed by another copy
+// since the window read it.
+inline const QString kRecordChanged =
+    QStringLiteral("BU KAYIT SİZ DÜZENLERKEN BAŞKA BİR KULLANICI TARAFINDAN DEĞİŞTİRİLDİ. DEĞİŞİKLİK KAYDEDİLMEDİ. "
+                   "KAYDI YENİDEN AÇIP BAKINIZ.");
