@@ -83,9 +83,12 @@ BENCHMARK(ChequeCountBeforeDelete)->Unit(benchmark::kMillisecond);
 void RenameUserWithChequesOf(benchmark::State& state)
 {
     const QString id = prepareFolder();
+    // The user as the editor opens it; each save leaves it as it wrote it.
+    module_ana::KULLANICILARI_YUKLE();
+    database::Snapshot asRead = users::confirmedAsRead(id, users::findCached(id)->name);
     int round = 0;
     for (auto _ : state)
-        users::update(id, QStringLiteral("YENİ AD %1").arg(++round), QStringLiteral("abcd"));
+        users::update(id, QStringLiteral("YENİ AD %1").arg(++round), QStringLiteral("abcd"), asRead);
     state.counters["cheques"] = kChequesPerBusyUser;
 }
 BENCHMARK(RenameUserWithChequesOf)->Unit(benchmark::kMillisecond);

@@ -20,8 +20,11 @@
 FIRMA_HESAPLARI::FIRMA_HESAPLARI(QWidget* parent) : QDialog(parent)
 {
     buildControls();
-    connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { editSelectedAccount(); }); });
-    connect(ListView1, &ListView::dblClick, this, [this] { guarded([this] { editSelectedAccount(); }); });
+    // An account another copy deleted goes from the list when the editor finds it gone.
+    const auto reload = [this] { HESAPLARI_YUKLE(); };
+    connect(Button1, &QPushButton::clicked, this,
+            [this, reload] { guarded([this] { editSelectedAccount(); }, reload); });
+    connect(ListView1, &ListView::dblClick, this, [this, reload] { guarded([this] { editSelectedAccount(); }, reload); });
     connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { addAccount(); }); });
     connect(Button3, &QPushButton::clicked, this, [this] { guarded([this] { deleteSelectedAccount(); }); });
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);

@@ -29,7 +29,9 @@ const QString kNoBankChosen = QStringLiteral("Banka Seçilmedi");
 bankalar::bankalar(QWidget* parent) : EditingWindow(parent)
 {
     buildControls();
-    connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { addBank(); }); });
+    // A new bank another copy took away before its logo was stored: the list shows the banks as stored.
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { guarded([this] { addBank(); }, [this] { BANKALARI_YUKLE(false); }); });
     connect(Button3, &QPushButton::clicked, this, [this] { guarded([this] { deleteSelectedBank(); }); });
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
     connect(ListView1, &ListView::itemClick, this, [this](int row) { guarded([this, row] { showLogo(row); }); });

@@ -131,9 +131,11 @@ void cek_durumlari::buildControls()
 void cek_durumlari::CEK_DURUMLARINI_YUKLE(bool FormuGoster)
 {
     ListView1->clear();
+    listed_.clear();
     const QList<statuses::Status> rows = statuses::load();
     ListView1->reserveRows(int(rows.size()));
     for (const statuses::Status& status : rows) {
+        listed_.insert(status.id, status);
         // Only the name is drawn in the status's colour; the reminder column keeps the list's own.
         const int row = ListView1->addRow({status.ad, statuses::reminderText(status.hatirlatilsin)}, status.id);
         ListView1->setForeColor(row, status.colour);
@@ -212,14 +214,13 @@ void cek_durumlari::changeSelectedColour()
     const int row = ListView1->selectedRow();
     if (row == 0)
         return;
-    const QString id = ListView1->tag(row);
     dialogColour_ = ListView1->foreColor(row);
     const std::optional<quint32> chosen = colour_dialog::choose(dialogColour_, this);
     // A cancelled chooser leaves the status as it was: nothing to write or reload.
     if (!chosen)
         return;
     dialogColour_ = *chosen;
-    statuses::setColour(id, *chosen);
+    statuses::setColour(listedStatus(row), *chosen);
     reloadStatuses();
     main_list::reload();
 }
@@ -229,7 +230,7 @@ void cek_durumlari::switchSelectedReminder(int button)
     const int row = ListView1->selectedRow();
     if (row == 0 || button != kRightButton)
         return;
-    statuses::setReminder(ListView1->tag(row), statuses::switchedFlag(ListView1->subItem(row, kReminderColumn)));
+    statuses::setReminder(listedStatus(row), statuses::switchedFlag(ListView1->subItem(row, kReminderColumn)));
     reloadStatuses();
 }
 
@@ -237,4 +238,10 @@ void cek_durumlari::reloadStatuses()
 {
     CEK_DURUMLARINI_YUKLE(false);
     module_ana::DURUMLARI_YUKLE();
+}
+
+statuses::Status& cek_durumlari::listedStatus(int row)
+{
+    // Every row is listed with its status; a row without one would name no record to change.
+    return listed_[ListView1->tag(row)];
 }

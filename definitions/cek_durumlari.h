@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+
+#include "definitions/core/Statuses.h"
 #include "foundation/ui/EditingWindow.h"
 
 class ListView;
@@ -38,6 +41,8 @@ private:
     void switchSelectedReminder(int button);
     // The list and the status cache as the statuses are stored now.
     void reloadStatuses();
+    // The status of a row of the list, as the list read it.
+    statuses::Status& listedStatus(int row);
     void chooseSwatchColour();
     void setSwatch(quint32 colour);
 
@@ -54,6 +59,9 @@ private:
     QLabel* Label4;
     QLabel* Label5;
 
+    // Each listed status by its id, as the last load read it: a change is
+    // written only over the status as the list shows it.
+    QHash<QString, statuses::Status> listed_;
     // The colour of the new status, as the swatch shows it.
     quint32 swatchColour_ = 0;
     // The colour dialog keeps the last colour it was given or gave back, also

@@ -20,7 +20,9 @@
 firma_list::firma_list(QWidget* parent) : QDialog(parent)
 {
     buildControls();
-    connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { editSelectedFirm(); }); });
+    // A firm another copy deleted goes from the list when the editor finds it gone.
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { guarded([this] { editSelectedFirm(); }, [this] { FirmalariYukle(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { addFirm(); }); });
     connect(Button3, &QPushButton::clicked, this, [this] { guarded([this] { deleteSelectedFirm(); }); });
     connect(Button5, &QPushButton::clicked, this, [this] { guarded([this] { openSelectedFirmAccounts(); }); });

@@ -23,7 +23,9 @@
 sistem_user::sistem_user(QWidget* parent) : QDialog(parent)
 {
     buildControls();
-    connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { editSelectedUser(); }); });
+    // A user another copy deleted goes from the list when the edit finds it gone.
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { guarded([this] { editSelectedUser(); }, [this] { reloadUsers(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { addUser(); }); });
     connect(Button3, &QPushButton::clicked, this, [this] { guarded([this] { deleteSelectedUser(); }); });
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
@@ -101,6 +103,8 @@ void sistem_user::editSelectedUser()
         return;
     const QString id = ListView1->tag(row);
     const QString name = ListView1->text(row);
+    // The user who is gone is said so, before a password is asked for nobody.
+    users::requireStored(id);
     guvenlikgecidi::GUVENLIK_GECITI(id);
     if (module_ana::GECIT_SONUCU != 1)
         return;
@@ -133,6 +137,11 @@ void sistem_user::deleteSelectedUser()
         != message_box::Yes)
         return;
     users::remove(id);
+    reloadUsers();
+}
+
+void sistem_user::reloadUsers()
+{
     YETKILILERI_YUKLE(false);
     module_ana::KULLANICILARI_YUKLE();
 }

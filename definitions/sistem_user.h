@@ -22,6 +22,9 @@ public:
     // Closing the window in any way unloads it.
     void done(int result) override;
 
+    // The list and the user cache as the users are stored now.
+    void reloadUsers();
+
 private:
     void buildControls();
     void editSelectedUser();

@@ -24,7 +24,8 @@ yeni_hesapTanimla::yeni_hesapTanimla(QWidget* parent) : EditingWindow(parent)
 {
     buildControls();
     connect(Check1, &QCheckBox::clicked, this, &yeni_hesapTanimla::holderIsFirmClicked);
-    // An account, or a firm, another copy deleted meanwhile goes from the lists when the save finds it gone.
+    // An account or firm another copy deleted, or an account it changed, meanwhile: the
+    // lists show what is stored once the save finds so, and the editor keeps what was typed.
     connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { save(); }, reloadLists); });
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -64,19 +65,23 @@ void yeni_hesapTanimla::buildControls()
 
 void yeni_hesapTanimla::YeniHesapTanimla(const QString& FirmaninID, bool Duzenle1, const QString& HeabinIDSI1)
 {
+    std::optional<database::Opened<firms::Account>> opened;
+    if (Duzenle1)
+        opened = readForOpening<yeni_hesapTanimla>([&] { return firms::openAccount(HeabinIDSI1); });
     edit_ = Duzenle1;
     accountId_ = HeabinIDSI1;
     form<bankalar>().BANKAYI_COMBOYA_YUKLE(Combo2, false);
     form<bankalar>().SUBELERI_COMBOYA_YUKLE(Combo3, false);
     firmId_ = FirmaninID;
-    if (Duzenle1)
-        showAccount(HeabinIDSI1);
+    if (opened) {
+        asRead_ = opened->asRead;
+        showAccount(opened->record);
+    }
     exec();
 }
 
-void yeni_hesapTanimla::showAccount(const QString& accountId)
+void yeni_hesapTanimla::showAccount(const firms::Account& account)
 {
-    const firms::Account account = firms::findAccount(accountId);
     Text3->setText(account.sahibi);
     // The stored bank name, if it is still a bank; nothing chosen otherwise.
     Combo2->setCurrentIndex(Combo2->findText(account.banka, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -118,7 +123,7 @@ void yeni_hesapTanimla::save()
     if (!checkInput())
         return;
     firms::saveAccount({QString(), firmId_, Text3->text(), Combo2->currentText(), Combo3->currentText(), Text4->text()},
-                       edit_, accountId_);
+                       edit_, accountId_, asRead_);
     SUBEYI_KAYDET();
     form<FIRMA_HESAPLARI>().HESAPLARI_YUKLE();
     done(Accepted);

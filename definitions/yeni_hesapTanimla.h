@@ -1,7 +1,12 @@
 #pragma once
 
+#include "foundation/core/datalayer/Snapshot.h"
 #include "foundation/ui/EditingWindow.h"
 #include <QString>
+
+namespace firms {
+struct Account;
+}
 
 class QCheckBox;
 class QComboBox;
@@ -18,7 +23,8 @@ public:
 
     // Keeps the firm, the mode and the account, fills the bank and branch boxes and,
     // for an edit, the account's values, then shows the window modally and returns
-    // when it closes.
+    // when it closes. An account another copy of the program deleted raises
+    // RecordGone, and the window is unloaded.
     void YeniHesapTanimla(const QString& FirmaninID, bool Duzenle1, const QString& HeabinIDSI1);
 
     // Closing the window in any way unloads it.
@@ -26,7 +32,7 @@ public:
 
 private:
     void buildControls();
-    void showAccount(const QString& accountId);
+    void showAccount(const firms::Account& account);
     void holderIsFirmClicked(bool ticked);
     void save();
     // Reports the first missing value, puts the focus on its box; false then.
@@ -38,6 +44,8 @@ private:
     QString firmId_;
     QString accountId_;
     bool edit_ = false;
+    // The account as the window read it: a save writes only while the row still holds it.
+    database::Snapshot asRead_;
 
     QCheckBox* Check1;
     Text* Text3;

@@ -13,7 +13,6 @@
 #include "definitions/ui/Decorations.h"
 #include "definitions/ui/ModalShow.h"
 #include "definitions/ui/WindowParts.h"
-#include "foundation/core/cache/module_ana.h"
 #include "foundation/textbox/Text.h"
 #include "foundation/ui/Forms.h"
 #include "foundation/ui/MainListReload.h"
@@ -23,8 +22,10 @@
 yeni_user::yeni_user(QWidget* parent) : EditingWindow(parent)
 {
     buildControls();
-    // A user another copy deleted meanwhile goes from the user list when the save finds it gone.
-    connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { save(); }, [this] { reloadUsers(); }); });
+    // A user another copy deleted or changed meanwhile: the user list shows the users as
+    // stored once the save finds so, and the editor keeps what was typed.
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { guarded([this] { save(); }, [] { form<sistem_user>().reloadUsers(); }); });
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -84,6 +85,8 @@ void yeni_user::buildControls()
 
 void yeni_user::YETKILI_DUZENLE(bool Duzenle1, const QString& Userin_Id1, const QString& Userin_AD)
 {
+    if (Duzenle1)
+        asRead_ = readForOpening<yeni_user>([&] { return users::confirmedAsRead(Userin_Id1, Userin_AD); });
     duzenle_ = Duzenle1;
     userId_ = Userin_Id1;
     Text3->setText(Userin_AD);
@@ -134,17 +137,11 @@ void yeni_user::save()
     if (users::nameTaken(Text3->text(), duzenle_ ? userId_ : QString()))
         return;
     if (duzenle_) {
-        users::update(userId_, Text3->text(), Text1->text());
+        users::update(userId_, Text3->text(), Text1->text(), asRead_);
         main_list::reload();
     } else {
         users::add(Text3->text(), Text1->text());
     }
     accept();
-    reloadUsers();
-}
-
-void yeni_user::reloadUsers()
-{
-    module_ana::KULLANICILARI_YUKLE();
-    form<sistem_user>().YETKILILERI_YUKLE(false);
+    form<sistem_user>().reloadUsers();
 }

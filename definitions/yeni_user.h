@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/core/datalayer/Snapshot.h"
 #include "foundation/ui/EditingWindow.h"
 
 class QLabel;
@@ -17,7 +18,9 @@ public:
     explicit yeni_user(QWidget* parent = nullptr);
 
     // Edits user Userin_Id1 (Duzenle1 true) whose name the list shows as
-    // Userin_AD; returns when the window has closed.
+    // Userin_AD; returns when the window has closed. Comes right after the
+    // user's confirmation: a user no longer in the user cache it reloaded
+    // raises RecordGone, and the window is unloaded.
     void YETKILI_DUZENLE(bool Duzenle1, const QString& Userin_Id1, const QString& Userin_AD);
 
     // Closing the window in any way unloads it.
@@ -26,7 +29,6 @@ public:
 private:
     void buildControls();
     void save();
-    void reloadUsers();
     // Reports an input mistake; false when there is none.
     bool refusedInput();
 
@@ -41,4 +43,6 @@ private:
 
     bool duzenle_ = false;
     QString userId_;
+    // The user as the window opened on it: a save writes only while the row still holds it.
+    database::Snapshot asRead_;
 };

@@ -17,7 +17,8 @@
 yenifirma_ekle::yenifirma_ekle(QWidget* parent) : EditingWindow(parent)
 {
     buildControls();
-    // A firm another copy deleted meanwhile goes from the firm list when the save finds it gone.
+    // A firm another copy deleted or changed meanwhile: the firm list shows the firms as
+    // stored once the save finds so, and the editor keeps what was typed.
     connect(Button2, &QPushButton::clicked, this,
             [this] { guarded([this] { save(); }, [] { form<firma_list>().FirmalariYukle(); }); });
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
@@ -50,7 +51,8 @@ void yenifirma_ekle::FirmaGuncelle(const QString& FirmaIDSI1, bool Duzenle1)
     firmId_ = FirmaIDSI1;
     edit_ = Duzenle1;
     if (Duzenle1) {
-        const firms::Firm firm = firms::find(FirmaIDSI1);
+        const auto [firm, asRead] = readForOpening<yenifirma_ekle>([&] { return firms::open(FirmaIDSI1); });
+        asRead_ = asRead;
         Text2->setText(firm.ad);
         Text3->setText(firm.tel);
         Text4->setText(firm.fax);
@@ -72,7 +74,7 @@ void yenifirma_ekle::save()
         Text2->setFocus();
         return;
     }
-    firms::save({QString(), Text2->text(), Text3->text(), Text4->text(), Text5->text()}, edit_, firmId_);
+    firms::save({QString(), Text2->text(), Text3->text(), Text4->text(), Text5->text()}, edit_, firmId_, asRead_);
     done(Accepted);
     form<firma_list>().FirmalariYukle();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/core/datalayer/Snapshot.h"
 #include "foundation/ui/EditingWindow.h"
 #include <QString>
 
@@ -13,7 +14,8 @@ public:
     explicit yenifirma_ekle(QWidget* parent = nullptr);
 
     // Keeps the firm and the mode, fills the boxes from the firm for an edit, then
-    // shows the window modally and returns when it closes.
+    // shows the window modally and returns when it closes. A firm another copy of
+    // the program deleted raises RecordGone, and the window is unloaded.
     void FirmaGuncelle(const QString& FirmaIDSI1, bool Duzenle1);
 
     // Closing the window in any way unloads it.
@@ -25,6 +27,8 @@ private:
 
     QString firmId_;
     bool edit_ = false;
+    // The firm as the window read it: a save writes only while the row still holds it.
+    database::Snapshot asRead_;
 
     Text* Text2;
     Text* Text3;

@@ -288,9 +288,14 @@ void cek_ana::connectHandlers()
     connect(Text1, &Text::KeyDown, this, [this](int& keyCode, int&) { searchKeyDown(keyCode); });
 
     connect(Button1, &QPushButton::clicked, this, [] { guarded([] { modal_show::exec(form<cek_kayit_sec>()); }); });
-    connect(Button5, &QPushButton::clicked, this, [this] { guarded([this] { cheque_actions::editSelected(*this); }); });
-    connect(ListView1, &ListView::dblClick, this, [this] { guarded([this] { cheque_actions::editSelected(*this); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { cheque_actions::deleteSelected(*this); }); });
+    // A cheque another copy of the program deleted goes from the list when an action finds it gone.
+    const auto rebuild = [this] { CEKLERI_YUKLE(); };
+    connect(Button5, &QPushButton::clicked, this,
+            [this, rebuild] { guarded([this] { cheque_actions::editSelected(*this); }, rebuild); });
+    connect(ListView1, &ListView::dblClick, this,
+            [this, rebuild] { guarded([this] { cheque_actions::editSelected(*this); }, rebuild); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this, rebuild] { guarded([this] { cheque_actions::deleteSelected(*this); }, rebuild); });
     connect(Button3, &QPushButton::clicked, this, [] { guarded([] { form<tanimsecfrm>().exec(); }); });
     connect(Button4, &QPushButton::clicked, this, [] { program_end::endProgram(); });
     connect(Button6, &QPushButton::clicked, this, [] { guarded([] { form<firma_list>().FirmaFormunuAc(); }); });

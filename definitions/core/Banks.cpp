@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "definitions/core/Rows.h"
+#include "foundation/core/access/DataError.h"
 #include "foundation/core/datalayer/database.h"
 #include "foundation/core/files/ProgramFolder.h"
 #include "foundation/core/formats/Conversions.h"
@@ -16,6 +17,7 @@ const QString kDatabase = QStringLiteral("\\tanimlar.mdb");
 const QString kTable = QStringLiteral("BANKALAR");
 const QString kIdField = QStringLiteral("banka_id");
 const QString kLogoField = QStringLiteral("banka_logo");
+const QString kStampField = QStringLiteral("tarih_saat");
 const QString kTagSeparator = QStringLiteral("/##/");
 const QString kBankQuery = QStringLiteral("select * from BANKALAR order by (banka_ad) collate TURKCE ASC");
 const QString kBranchQuery = QStringLiteral("select * from SUBELER order by (sube_ad) ASC");
@@ -107,16 +109,24 @@ QString add(const QString& typed, const QImage& logo)
     definition_rows::putFields(
         {{QStringLiteral("banka_ad"), storedName(typed)}, {QStringLiteral("banka_durum"), QStringLiteral("0")}});
     const QString stampPrefix = conversions::dateText(QDate::currentDate());
-    const QString id =
-        database::VT_KAYIT_EKLE(databasePath(), kTable, kIdField, QStringLiteral("tarih_saat"), stampPrefix);
+    const database::Inserted inserted =
+        database::insertStamped(databasePath(), kTable, kIdField, kStampField, stampPrefix);
+    // The row as this add made it, found by its stamp and still without a logo:
+    // the logo goes into that row only, never into a bank another copy of the
+    // program put under the same number meanwhile.
+    database::Snapshot asInserted;
+    asInserted.set(kStampField, inserted.stamp);
+    asInserted.set(kLogoField, QVariant());
     try {
-        database::VT_RESIM_KAYDET(databasePath(), kTable, kIdField, id, kLogoField, logo);
+        database::VT_RESIM_KAYDET(databasePath(), kTable, kIdField, inserted.id, kLogoField, logo, asInserted);
+    } catch (const StaleRecord&) {
+        throw;  // the row is no longer this add's own: nothing of it to take out
     } catch (...) {
         // A bank without its logo is a half-made record: take it out again.
-        database::VT_KAYIT_SIL(databasePath(), kTable, kIdField, id);
+        database::VT_KAYIT_SIL(databasePath(), kTable, kStampField, inserted.stamp);
         throw;
     }
-    return id;
+    return inserted.id;
 }
 
 void remove(const QString& id)

@@ -41,7 +41,10 @@ QString storedName(const QString& typed);
 
 // Adds a user bank under the typed name with `logo`; returns the new banka_id.
 // The row and its logo go in together: when the logo cannot be stored, the row
-// is taken out again and the failure passed on.
+// is taken out again and the failure passed on. Should the row be gone or
+// changed before its logo is stored (another copy of the program deleted it or
+// put its own bank under that number), the failure is a StaleRecord and that
+// copy's row is left alone.
 QString add(const QString& typed, const QImage& logo);
 void remove(const QString& id);
 // The stored logo; a null image when the bank has none or is gone.

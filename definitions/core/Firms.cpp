@@ -30,6 +30,14 @@ void forEachRow(const QString& query, const QVariantList& values, Visit visit)
     definition_rows::forEach(kDatabase, query, values, visit);
 }
 
+const QString kFirmQuery = QStringLiteral("select * from FIRMALAR where firma_id=?");
+const QString kAccountQuery = QStringLiteral("select * from HESAPLAR where hesap_id=?");
+// The stored fields an editor reads and writes.
+const QStringList kFirmFields{QStringLiteral("firma_ad"), QStringLiteral("firma_tel"), QStringLiteral("firma_fax"),
+                              QStringLiteral("firma_adres")};
+const QStringList kAccountFields{kFirmId, QStringLiteral("hesap_sahibi"), QStringLiteral("hesap_banka"),
+                                 QStringLiteral("hesap_sube"), QStringLiteral("hesap_no")};
+
 Firm firmOf(const Recordset& row)
 {
     return {row.Text(kFirmId), row.Text(QStringLiteral("firma_ad")), row.Text(QStringLiteral("firma_tel")),
@@ -55,11 +63,11 @@ void putFields(const QList<std::pair<QString, QString>>& fields)
     database::ALAN_SAYISI = fields.size();
 }
 
-// New rows need no id back; an edit rewrites the row with the kept id.
-void write(const QString& table, const QString& keyField, bool edit, const QString& id)
+// New rows need no id back; an edit rewrites the row with the kept id, as its editor read it.
+void write(const QString& table, const QString& keyField, bool edit, const QString& id, database::Snapshot& asRead)
 {
     if (edit)
-        database::VT_KAYIT_GUNCELLE(databasePath(), table, keyField, id);
+        database::VT_KAYIT_GUNCELLE(databasePath(), table, keyField, id, asRead);
     else
         database::VT_KAYIT_EKLE(databasePath(), table, QString(), QString(), QString());
 }
@@ -77,18 +85,22 @@ QList<Firm> load()
 Firm find(const QString& id)
 {
     Firm result;
-    forEachRow(QStringLiteral("select * from FIRMALAR where firma_id=?"), {id},
-               [&](const Recordset& row) { result = firmOf(row); });
+    forEachRow(kFirmQuery, {id}, [&](const Recordset& row) { result = firmOf(row); });
     return result;
 }
 
-void save(const Firm& typed, bool edit, const QString& id)
+database::Opened<Firm> open(const QString& id)
+{
+    return definition_rows::open(kDatabase, kFirmQuery, id, kFirmFields, firmOf);
+}
+
+void save(const Firm& typed, bool edit, const QString& id, database::Snapshot& asRead)
 {
     putFields({{QStringLiteral("firma_ad"), database::TURKCE_BUYUK_HARF(typed.ad)},
                {QStringLiteral("firma_tel"), typed.tel},
                {QStringLiteral("firma_fax"), typed.fax},
                {QStringLiteral("firma_adres"), typed.adres}});
-    write(kFirms, kFirmId, edit, id);
+    write(kFirms, kFirmId, edit, id, asRead);
 }
 
 void removeWithAccounts(const QString& id)
@@ -121,15 +133,12 @@ QList<Account> accountsOf(const QString& firmId)
     return result;
 }
 
-Account findAccount(const QString& id)
+database::Opened<Account> openAccount(const QString& id)
 {
-    Account result;
-    forEachRow(QStringLiteral("select * from HESAPLAR where hesap_id=?"), {id},
-               [&](const Recordset& row) { result = accountOf(row); });
-    return result;
+    return definition_rows::open(kDatabase, kAccountQuery, id, kAccountFields, accountOf);
 }
 
-void saveAccount(const Account& typed, bool edit, const QString& id)
+void saveAccount(const Account& typed, bool edit, const QString& id, database::Snapshot& asRead)
 {
     putFields({{kFirmId, typed.firmId},
                {QStringLiteral("hesap_sahibi"), database::TURKCE_BUYUK_HARF(typed.sahibi)},
@@ -137,7 +146,7 @@ void saveAccount(const Account& typed, bool edit, const QString& id)
                {QStringLiteral("hesap_sube"), typed.sube},
                {QStringLiteral("hesap_no"), typed.no}});
     if (edit) {
-        database::VT_KAYIT_GUNCELLE(databasePath(), kAccounts, kAccountId, id);
+        database::VT_KAYIT_GUNCELLE(databasePath(), kAccounts, kAccountId, id, asRead);
         return;
     }
     // Another copy of the program may have deleted the firm while its account

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "foundation/core/datalayer/Snapshot.h"
+
 // The firms of firmalar.mdb and the bank accounts hanging on each of them through
 // firma_id, as the firm and account windows keep them. No widget here.
 namespace firms {
@@ -29,21 +31,28 @@ QList<Firm> load();
 // The firm with this id (the last row read when there are several); all texts
 // empty when it is gone.
 Firm find(const QString& id);
-// Inserts the firm as typed (id empty) or updates the firm with `id`; the name is
-// stored in Turkish upper case, blanks around it kept, the other texts as typed.
-void save(const Firm& typed, bool edit, const QString& id);
+// The firm as its editor opens it, with the row as read. Raises RecordGone when
+// it is gone (another copy of the program deleted it).
+database::Opened<Firm> open(const QString& id);
+// Inserts the firm as typed (id empty) or updates the firm with `id` while its
+// row still holds what `asRead` noted (RecordChanged, or RecordGone, and nothing
+// written otherwise; `asRead` then holds what was written). The name is stored
+// in Turkish upper case, blanks around it kept, the other texts as typed.
+void save(const Firm& typed, bool edit, const QString& id, database::Snapshot& asRead);
 // Removes the firm and every account of it together: either both go or nothing does.
 void removeWithAccounts(const QString& id);
 QString deleteQuestion(const QString& firmName);
 
 // The accounts of one firm, by holder.
 QList<Account> accountsOf(const QString& firmId);
-// The account with this id; all texts empty when it is gone.
-Account findAccount(const QString& id);
-// Inserts the account (edit false) or updates the account with `id`. The holder is
-// stored in Turkish upper case, the branch as the branch box holds it. Raises
-// RecordGone when the firm of a new account, or the account to update, is gone.
-void saveAccount(const Account& typed, bool edit, const QString& id);
+// The account as its editor opens it, with the row as read. Raises RecordGone
+// when it is gone.
+database::Opened<Account> openAccount(const QString& id);
+// Inserts the account (edit false) or updates the account with `id`, as save does
+// a firm. The holder is stored in Turkish upper case, the branch as the branch
+// box holds it. Raises RecordGone when the firm of a new account, or the account
+// to update, is gone.
+void saveAccount(const Account& typed, bool edit, const QString& id, database::Snapshot& asRead);
 void removeAccount(const QString& id);
 QString deleteAccountQuestion(const QString& holder);
 

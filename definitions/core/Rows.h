@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
+#include "foundation/core/access/DataError.h"
 #include "foundation/core/access/Rows.h"
+#include "foundation/core/datalayer/Snapshot.h"
 #include "foundation/core/files/ConnectionStrings.h"
 
 // Reading and writing the rows of the definition tables, as every definitions
@@ -19,6 +23,23 @@ template <class Visit>
 void forEach(const QString& file, const QString& query, const QVariantList& values, Visit visit)
 {
     forEachRow(connection_strings::reader(file), query, values, visit);
+}
+
+// The record with the key value `key` as an editor opens it: `make` turns its
+// row into the record, and the snapshot notes the stored `columns`. Raises
+// RecordGone when no row has the key value (another copy of the program deleted
+// the record); with several rows, the last one read.
+template <class Make>
+auto open(const QString& file, const QString& query, const QString& key, const QStringList& columns, Make make)
+{
+    using Record = decltype(make(std::declval<const Recordset&>()));
+    std::optional<database::Opened<Record>> opened;
+    forEach(file, query, {key}, [&](const Recordset& row) {
+        opened = database::Opened<Record>{make(row), database::Snapshot::of(row, columns)};
+    });
+    if (!opened)
+        throw RecordGone::whenOpening(query);
+    return *std::move(opened);
 }
 
 // Fills the parameter block with these fields and values, in order, and its count.

@@ -30,11 +30,14 @@ void read(Visit visit)
     definition_rows::forEach(kDatabase, kQuery, {}, visit);
 }
 
+const QStringList kStoredFields{QStringLiteral("durum_ad"), QStringLiteral("durum_renk"),
+                                QStringLiteral("durum_hatirlatilsin")};
+
 // One field of one status, through the data layer's update.
-void updateField(const QString& id, const QString& field, const QString& value)
+void updateField(Status& status, const QString& field, const QString& value)
 {
     definition_rows::putFields({{field, value}});
-    database::VT_KAYIT_GUNCELLE(databasePath(), kTable, kIdField, id);
+    database::VT_KAYIT_GUNCELLE(databasePath(), kTable, kIdField, status.id, status.asRead);
 }
 
 }  // namespace
@@ -45,7 +48,7 @@ QList<Status> load()
     read([&](const Recordset& rows) {
         result.append({rows.Text(kIdField), rows.Text(QStringLiteral("durum_ad")),
                        windows_color::fromText(rows.Text(QStringLiteral("durum_renk")), 0),
-                       rows.Text(QStringLiteral("durum_hatirlatilsin"))});
+                       rows.Text(QStringLiteral("durum_hatirlatilsin")), database::Snapshot::of(rows, kStoredFields)});
     });
     return result;
 }
@@ -87,14 +90,14 @@ void add(const QString& typedName, quint32 colour, bool remind)
     database::VT_KAYIT_EKLE(databasePath(), kTable, QString(), QString(), QString());
 }
 
-void setColour(const QString& id, quint32 colour)
+void setColour(Status& status, quint32 colour)
 {
-    updateField(id, QStringLiteral("durum_renk"), QString::number(colour));
+    updateField(status, QStringLiteral("durum_renk"), QString::number(colour));
 }
 
-void setReminder(const QString& id, const QString& flag)
+void setReminder(Status& status, const QString& flag)
 {
-    updateField(id, QStringLiteral("durum_hatirlatilsin"), flag);
+    updateField(status, QStringLiteral("durum_hatirlatilsin"), flag);
 }
 
 void remove(const QString& id)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "foundation/core/datalayer/Snapshot.h"
+
 // The cheque statuses of tanimlar.mdb: name, colour in the cheque lists and
 // the three-day reminder flag. No widget here.
 namespace statuses {
@@ -13,6 +15,7 @@ struct Status {
     QString ad;             // durum_ad as stored
     quint32 colour;         // durum_renk as a 0x00BBGGRR value; 0 (black) when it is no whole number
     QString hatirlatilsin;  // durum_hatirlatilsin as stored
+    database::Snapshot asRead;  // the row as the list read it
 };
 
 // Every status, in name order.
@@ -31,8 +34,11 @@ bool isValidName(const QString& typed);
 QString storedName(const QString& typed);
 
 void add(const QString& typedName, quint32 colour, bool remind);
-void setColour(const QString& id, quint32 colour);
-void setReminder(const QString& id, const QString& flag);
+// A change to a status as the list read it: written only while the row still
+// holds what `status.asRead` noted (RecordChanged, or RecordGone, otherwise),
+// which then holds what was written.
+void setColour(Status& status, quint32 colour);
+void setReminder(Status& status, const QString& flag);
 void remove(const QString& id);
 
 QString deleteQuestion(const QString& statusName);

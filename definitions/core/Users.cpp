@@ -1,6 +1,7 @@
 #include "definitions/core/Users.h"
 
 #include "definitions/core/Rows.h"
+#include "foundation/core/access/Connection.h"
 #include "foundation/core/cache/module_ana.h"
 #include "foundation/core/datalayer/database.h"
 #include "foundation/core/files/ProgramFolder.h"
@@ -15,6 +16,8 @@ const QString kDefinitions = QStringLiteral("\\tanimlar.mdb");
 const QString kCheques = QStringLiteral("\\cekler.mdb");
 const QString kTable = QStringLiteral("USERS");
 const QString kIdField = QStringLiteral("user_id");
+const QString kNameField = QStringLiteral("user_ad");
+const QString kPasswordField = QStringLiteral("user_pass");
 const QString kUserQuery = QStringLiteral("select * from USERS order by (user_ad) collate TURKCE ASC");
 constexpr int kShortestPassword = 4;
 
@@ -38,22 +41,7 @@ void forEachUser(Visit visit)
 
 void putUserRow(const QString& ad, const QString& passwordHash)
 {
-    definition_rows::putFields({{QStringLiteral("user_ad"), ad}, {QStringLiteral("user_pass"), passwordHash}});
-}
-
-struct StoredRow {
-    QString ad;
-    QString pass;
-};
-
-std::optional<StoredRow> storedRow(const QString& id)
-{
-    std::optional<StoredRow> row;
-    definition_rows::forEach(kDefinitions, QStringLiteral("select * from USERS where user_id=?"), {id},
-                             [&](const Recordset& rows) {
-                                 row = StoredRow{rows.Text(QStringLiteral("user_ad")), rows.Text(QStringLiteral("user_pass"))};
-                             });
-    return row;
+    definition_rows::putFields({{kNameField, ad}, {kPasswordField, passwordHash}});
 }
 
 }  // namespace
@@ -117,27 +105,48 @@ void add(const QString& typedName, const QString& password)
     database::VT_KAYIT_EKLE(program_folder::file(kDefinitions), kTable, QString(), QString(), QString());
 }
 
-void update(const QString& id, const QString& typedName, const QString& password)
+void requireStored(const QString& id)
 {
-    const std::optional<StoredRow> before = storedRow(id);
-    const QString name = storedName(typedName);
-    putUserRow(name, ProcessIsle::SIFREYI_KODLA(password, settings::kPasswordKeyWord, 1));
-    database::VT_KAYIT_GUNCELLE(program_folder::file(kDefinitions), kTable, kIdField, id);
+    definition_rows::open(kDefinitions, QStringLiteral("select user_id from USERS where user_id=?"), id, {},
+                          [](const Recordset&) { return true; });
+}
 
-    definition_rows::putFields({{QStringLiteral("cek_user_ad"), name}});
+database::Snapshot confirmedAsRead(const QString& id, const QString& listedName)
+{
+    const std::optional<CachedUser> cached = findCached(id);
+    if (!cached)
+        throw RecordGone::whenOpening(QStringLiteral("select * from USERS where user_id=?"));
+    database::Snapshot asRead;
+    asRead.set(kNameField, listedName);
+    asRead.set(kPasswordField, cached->passwordHash);
+    return asRead;
+}
+
+void update(const QString& id, const QString& typedName, const QString& password, database::Snapshot& asRead)
+{
+    const QString name = storedName(typedName);
+    // Hashing takes its time on purpose: not while the files are held.
+    const QString passwordHash = ProcessIsle::SIFREYI_KODLA(password, settings::kPasswordKeyWord, 1);
+    Connection connection;
+    connection.Open(connection_strings::dataLayer(program_folder::file(kDefinitions), database::VT_SIFRESI));
+    // A user renamed while the cheques keep the old name would part them from
+    // their user in the list: one transaction over both files.
+    connection.Attach(program_folder::file(kCheques), QStringLiteral("cekler"));
+    connection.BeginTrans();
+    database::Snapshot written = asRead;
     try {
+        putUserRow(name, passwordHash);
+        database::updateAsRead(connection, kTable, kIdField, id, written);
         // A user who has recorded no cheque yet has none to rename.
-        database::updateEveryMatch(program_folder::file(kCheques), QStringLiteral("CEKLERIM"),
-                                   QStringLiteral("cek_user_id"), id);
+        definition_rows::putFields({{QStringLiteral("cek_user_ad"), name}});
+        database::updateEveryMatch(connection, QStringLiteral("cekler.CEKLERIM"), QStringLiteral("cek_user_id"), id);
+        connection.CommitTrans();
     } catch (...) {
-        // A user renamed while the cheques keep the old name would part them
-        // from their user in the list: put the user's row back.
-        if (before) {
-            putUserRow(before->ad, before->pass);
-            database::VT_KAYIT_GUNCELLE(program_folder::file(kDefinitions), kTable, kIdField, id);
-        }
+        connection.RollbackTrans();
         throw;
     }
+    connection.Close();
+    asRead = written;
 }
 
 void remove(const QString& id)

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "foundation/core/datalayer/Snapshot.h"
+
 // The users of tanimlar.mdb (the persons who record cheques) and what ties
 // them to their cheques in CEKLER.mdb. No widget here.
 namespace users {
@@ -31,12 +33,24 @@ QString storedName(const QString& typed);
 // `exceptId` leaves the user being edited out of the comparison.
 bool nameTaken(const QString& typedName, const QString& exceptId = {});
 
+// Raises RecordGone, as an opening says it, when no user has this id (another
+// copy of the program deleted the user).
+void requireStored(const QString& id);
+// The user as the editor opens it after the user's confirmation: the name the
+// list showed (the name the editor shows) and the password the confirmation
+// checked, from the user cache it has just reloaded. A rename or a new
+// password another copy stores after that is what a save must not undo.
+// Raises RecordGone when the cache no longer holds the user.
+database::Snapshot confirmedAsRead(const QString& id, const QString& listedName);
+
 // A new user; the password is stored as its hash.
 void add(const QString& typedName, const QString& password);
-// New name and password for user `id`, and the new name on every cheque the
-// user recorded. When the cheques cannot be renamed, the user's row is put
-// back as it was and the failure passed on.
-void update(const QString& id, const QString& typedName, const QString& password);
+// New name and password for user `id`, written only while the user's row still
+// holds what `asRead` noted (RecordChanged, or RecordGone, otherwise), and the
+// new name on every cheque the user recorded: both in one transaction, so the
+// user and their cheques change together or not at all. `asRead` then holds
+// what was written.
+void update(const QString& id, const QString& typedName, const QString& password, database::Snapshot& asRead);
 void remove(const QString& id);
 
 QString deleteQuestion(const QString& userName);

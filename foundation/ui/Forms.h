@@ -39,3 +39,17 @@ void unloadForm()
         window->deleteLater();
     }
 }
+
+// Runs `read`, the step of a window's opening that reads its record; should it
+// fail (the record gone), the window is unloaded before the failure goes on, so
+// that the next opening finds it in its design state.
+template <class Form, class Read>
+decltype(auto) readForOpening(Read&& read)
+{
+    try {
+        return read();
+    } catch (...) {
+        unloadForm<Form>();
+        throw;
+    }
+}

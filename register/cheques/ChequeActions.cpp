@@ -19,12 +19,15 @@ namespace {
 constexpr int kConfirmed = 1;
 
 // The selected row once its recording user has confirmed; 0 when there is none
-// or the confirmation failed (the confirmation window has said why).
+// or the confirmation failed (the confirmation window has said why). A cheque
+// another copy of the program deleted raises RecordGone before any password
+// is asked: it is the cheque that is missing, not its user.
 int confirmedSelectedRow(cek_ana& window)
 {
     const int row = window.ListView1->selectedRow();
     if (window.ListView1->rowCount() == 0 || row == 0)
         return 0;
+    cheque_record::open(window.ListView1->tag(row));
     guvenlikgecidi::GUVENLIK_GECITI(window.CEKIN_SAHIP_ID(window.ListView1->tag(row), true));
     return module_ana::GECIT_SONUCU == kConfirmed ? row : 0;
 }

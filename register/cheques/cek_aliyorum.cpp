@@ -185,7 +185,8 @@ QFrame* cek_aliyorum::buildButtonPanel()
 void cek_aliyorum::connectHandlers()
 {
     connect(Text1, &Text::Change, this, &cek_aliyorum::showAmountInWords);
-    // A cheque another copy deleted meanwhile goes from the main list when the save finds it gone.
+    // A cheque another copy deleted or changed meanwhile: the main list shows it as stored
+    // once the save finds so, and the window keeps what was typed.
     connect(Button2, &QPushButton::clicked, this,
             [this] { guarded([this] { save(); }, [this] { reloadMainList(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { deleteBranch(); }); });
@@ -197,6 +198,9 @@ void cek_aliyorum::connectHandlers()
 
 void cek_aliyorum::CEK_AL_FORM(const bool& Duzenle1, const QString& Cek_ID1, const qint16& Cek_yonu)
 {
+    std::optional<cheque_record::Opened> opened;
+    if (Duzenle1)
+        opened = readForOpening<cek_aliyorum>([&] { return cheque_record::open(Cek_ID1); });
     yon_ = Cek_yonu;
     if (Cek_yonu == 0)
         setWindowTitle(kReceivedCaption);
@@ -206,8 +210,10 @@ void cek_aliyorum::CEK_AL_FORM(const bool& Duzenle1, const QString& Cek_ID1, con
     fillCombos();
     duzenle_ = Duzenle1;
     cekId_ = Cek_ID1;
-    if (Duzenle1)
-        showCheque(Cek_ID1);
+    if (opened) {
+        asRead_ = opened->asRead;
+        showCheque(opened->record);
+    }
     modal_show::exec(*this);
 }
 
@@ -219,26 +225,23 @@ void cek_aliyorum::fillCombos()
     form<sistem_user>().YETKILILERI_COMBOYA_YUKLE(Combo4, false);
 }
 
-void cek_aliyorum::showCheque(const QString& id)
+void cek_aliyorum::showCheque(const cheque_record::Cheque& cheque)
 {
-    const std::optional<cheque_record::Cheque> cheque = cheque_record::find(id);
-    if (!cheque)
-        return;
-    tarihBox->setValue(cheque->vade);
-    const std::optional<qint64> cents = conversions::centsFromText(cheque->tutar);
-    Text1->setText(cents ? conversions::amountText(*cents) : cheque->tutar);
-    selectEqualEntries(Combo2, cheque->banka);
+    tarihBox->setValue(cheque.vade);
+    const std::optional<qint64> cents = conversions::centsFromText(cheque.tutar);
+    Text1->setText(cents ? conversions::amountText(*cents) : cheque.tutar);
+    selectEqualEntries(Combo2, cheque.banka);
     // Set like typing, so the branch box completes it.
-    Combo3->setEditText(cheque->sube);
-    Text4->setText(cheque->hesapno);
-    Text2->setText(cheque->no);
-    Text5->setText(cheque->aciklama);
-    selectEqualEntries(Combo1, cheque->durum);
-    Text3->setText(cheque->sahibi);
+    Combo3->setEditText(cheque.sube);
+    Text4->setText(cheque.hesapno);
+    Text2->setText(cheque.no);
+    Text5->setText(cheque.aciklama);
+    selectEqualEntries(Combo1, cheque.durum);
+    Text3->setText(cheque.sahibi);
     // Should no entry carry the stored name, the user who confirmed (by the stored id) is the one.
-    int user = Combo4->findText(cheque->userAd, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int user = Combo4->findText(cheque.userAd, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (user < 0)
-        user = Combo4->findText(cheque_record::userNameOf(cheque->userId), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        user = Combo4->findText(cheque_record::userNameOf(cheque.userId), Qt::MatchExactly | Qt::MatchCaseSensitive);
     Combo4->setCurrentIndex(user);
     // The cheque stays with the user who recorded it and confirmed before this window opened.
     Combo4->setEnabled(false);
@@ -292,7 +295,7 @@ void cek_aliyorum::save()
         return;
     if (duzenle_) {
         // Its recording user confirmed before the window opened.
-        cheque_record::update(cekId_, chequeOfBoxes());
+        cheque_record::update(cekId_, chequeOfBoxes(), asRead_);
     } else {
         guvenlikgecidi::GUVENLIK_GECITI(cheque_record::userIdAt(Combo4->currentIndex(), Combo4->currentText()));
         if (module_ana::GECIT_SONUCU != kConfirmed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/core/datalayer/Snapshot.h"
 #include "foundation/ui/EditingWindow.h"
 #include <QString>
 
@@ -26,7 +27,8 @@ public:
 
     // Prepares the window for the cheque Cek_ID1 (Duzenle1 true) or for a new
     // cheque of direction Cek_yonu (0 received, 1 issued), shows it modally and
-    // returns when it has closed.
+    // returns when it has closed. A cheque another copy of the program deleted
+    // raises RecordGone before the window is touched, and the window is unloaded.
     void CEK_AL_FORM(const bool& Duzenle1, const QString& Cek_ID1, const qint16& Cek_yonu);
 
     // Closing the window in any way unloads it.
@@ -66,7 +68,7 @@ private:
     void connectHandlers();
 
     void fillCombos();
-    void showCheque(const QString& id);
+    void showCheque(const cheque_record::Cheque& cheque);
     void save();
     // Rebuilds the main window's list, when there is one.
     void reloadMainList();
@@ -82,4 +84,6 @@ private:
     bool duzenle_ = false;
     QString cekId_;
     qint16 yon_ = 0;
+    // The cheque's row as the window read it: a save writes only while the row still holds it.
+    database::Snapshot asRead_;
 };

@@ -24,34 +24,43 @@ QString chequeFilePath()
     return program_folder::file(QStringLiteral("\\cekler.mdb"));
 }
 
+const QString kChequeQuery = QStringLiteral("select * from CEKLERIM  where cek_id=?");
+
+// The twelve stored fields, in the order of the parameter block.
+const QStringList kFields{QStringLiteral("cek_yon"),    QStringLiteral("cek_vade"),     QStringLiteral("cek_tutar"),
+                          QStringLiteral("cek_no"),     QStringLiteral("cek_durum"),    QStringLiteral("cek_sahibi"),
+                          QStringLiteral("cek_banka"),  QStringLiteral("cek_sube"),     QStringLiteral("cek_hesapno"),
+                          QStringLiteral("cek_aciklama"), QStringLiteral("cek_user_ad"), QStringLiteral("cek_user_id")};
+
 template <class Visit>
 void forEachRowWithId(const QString& id, Visit visit)
 {
-    definition_rows::forEach(kChequeFile, QStringLiteral("select * from CEKLERIM  where cek_id=?"), {id}, visit);
+    definition_rows::forEach(kChequeFile, kChequeQuery, {id}, visit);
+}
+
+// The cheque's values in the order of kFields.
+QStringList valuesOf(const Cheque& c)
+{
+    return {c.yon,   c.vade,  c.tutar, c.no,      c.durum,    c.sahibi,
+            c.banka, c.sube,  c.hesapno, c.aciklama, c.userAd, c.userId};
 }
 
 Cheque chequeOf(const Recordset& row)
 {
-    const auto field = [&row](const char* name) { return row.Text(QString::fromLatin1(name)); };
-    return {field("cek_yon"),    field("cek_vade"),    field("cek_tutar"),    field("cek_no"),
-            field("cek_durum"),  field("cek_sahibi"),  field("cek_banka"),    field("cek_sube"),
-            field("cek_hesapno"), field("cek_aciklama"), field("cek_user_ad"), field("cek_user_id")};
+    QStringList v;
+    for (const QString& field : kFields)
+        v << row.Text(field);
+    return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]};
 }
 
 void putIntoBlock(const Cheque& cheque)
 {
-    definition_rows::putFields({{QStringLiteral("cek_yon"), cheque.yon},
-                                {QStringLiteral("cek_vade"), cheque.vade},
-                                {QStringLiteral("cek_tutar"), cheque.tutar},
-                                {QStringLiteral("cek_no"), cheque.no},
-                                {QStringLiteral("cek_durum"), cheque.durum},
-                                {QStringLiteral("cek_sahibi"), cheque.sahibi},
-                                {QStringLiteral("cek_banka"), cheque.banka},
-                                {QStringLiteral("cek_sube"), cheque.sube},
-                                {QStringLiteral("cek_hesapno"), cheque.hesapno},
-                                {QStringLiteral("cek_aciklama"), cheque.aciklama},
-                                {QStringLiteral("cek_user_ad"), cheque.userAd},
-                                {QStringLiteral("cek_user_id"), cheque.userId}});
+    const QStringList values = valuesOf(cheque);
+    for (int i = 0; i < kFields.size(); ++i) {
+        database::ALAN_ADLARI[i] = kFields[i];
+        database::ALAN_DEGERLERI[i] = values[i];
+    }
+    database::ALAN_SAYISI = kFields.size();
 }
 
 bool isBlank(const QString& text)
@@ -66,6 +75,11 @@ std::optional<Cheque> find(const QString& id)
     std::optional<Cheque> found;
     forEachRowWithId(id, [&](const Recordset& row) { found = chequeOf(row); });
     return found;
+}
+
+Opened open(const QString& id)
+{
+    return definition_rows::open(kChequeFile, kChequeQuery, id, kFields, chequeOf);
 }
 
 QStringList listedCells(const Cheque& cheque)
@@ -155,10 +169,10 @@ void insert(const Cheque& typed)
     database::VT_KAYIT_EKLE(chequeFilePath(), kChequeTable, QString(), QString(), QString());
 }
 
-void update(const QString& id, const Cheque& typed)
+void update(const QString& id, const Cheque& typed, database::Snapshot& asRead)
 {
     putIntoBlock(stored(typed));
-    database::VT_KAYIT_GUNCELLE(chequeFilePath(), kChequeTable, kChequeKey, id);
+    database::VT_KAYIT_GUNCELLE(chequeFilePath(), kChequeTable, kChequeKey, id, asRead);
 }
 
 void remove(const QString& id)

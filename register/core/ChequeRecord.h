@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "foundation/core/datalayer/Snapshot.h"
+
 // One cheque of CEKLERIM as the cheque window reads, checks, writes and the main
 // window deletes it. No widget here: the windows hand in what their boxes hold.
 namespace cheque_record {
@@ -26,6 +28,10 @@ struct Cheque {
 
 // The cheque with this cek_id; with several rows the last one read; nothing when no row has it.
 std::optional<Cheque> find(const QString& id);
+// The cheque with this cek_id as a window opens it for a change, with the row as
+// read. Raises RecordGone when no row has the id (another copy deleted it).
+using Opened = database::Opened<Cheque>;
+Opened open(const QString& id);
 // The cheque's cells as the cheque lists show them, in their column order: the
 // amount as "#,##0.00" where the stored text reads as one, the rest as stored.
 QStringList listedCells(const Cheque& cheque);
@@ -54,9 +60,12 @@ QString shownAmount(const QString& boxText);
 // The cheque as it is stored: the amount in its complete form, holder and branch in
 // Turkish upper case (blanks kept), everything else as given.
 Cheque stored(const Cheque& typed);
-// Writes the twelve fields through the data layer: a new row, or the row with `id` rewritten.
+// Writes the twelve fields through the data layer: a new row, or the row with
+// `id` rewritten while it still holds what `asRead` noted when its window opened
+// (RecordChanged, or RecordGone, and nothing written otherwise). `asRead` then
+// holds what was written.
 void insert(const Cheque& typed);
-void update(const QString& id, const Cheque& typed);
+void update(const QString& id, const Cheque& typed, database::Snapshot& asRead);
 // Removes every row with this cek_id.
 void remove(const QString& id);
 QString deleteQuestion(const QString& dueDate, const QString& amount);

@@ -11,3 +11,11 @@ inline const QString kRecordGone =
 // the program deleted while its account list was open.
 inline const QString kFirmGone =
     QStringLiteral("BU FİRMA ARTIK YOK: BAŞKA BİR KULLANICI TARAFINDAN SİLİNMİŞ OLABİLİR. HESAP KAYDEDİLMEDİ.");
+// What a person reads when a window is about to open on a record another copy deleted.
+inline const QString kRecordGoneOnOpening =
+    QStringLiteral("BU KAYIT ARTIK YOK: BAŞKA BİR KULLANICI TARAFINDAN SİLİNMİŞ OLABİLİR.");
+// What a person reads when a save finds the record changed by another copy
+// since the window read it.
+inline const QString kRecordChanged =
+    QStringLiteral("BU KAYIT SİZ DÜZENLERKEN BAŞKA BİR KULLANICI TARAFINDAN DEĞİŞTİRİLDİ. DEĞİŞİKLİK KAYDEDİLMEDİ. "
+                   "KAYDI YENİDEN AÇIP BAKINIZ.");

@@ -154,44 +154,38 @@ TEST_F(FirmWindowsTest, EditShowsTheSelectedFirmAndUpdatesIt)
     EXPECT_EQ(rows<firma_list>(), (QStringList{"ADA", "GÜNEY"}));
 }
 
-// Another copy deletes the firm: opened after that, the editor is empty; open
-// while it happens, KAYDET says the record is gone. Either way the editor stays
-// open with what was typed, and no row is made.
+// Another copy deletes the firm while its editor is open: KAYDET says the
+// record is gone, the editor stays open with what was typed, and no row is
+// made. (A firm deleted before its editor opens is said gone at the opening:
+// the tests of two copies at once hold that.)
 TEST_F(FirmWindowsTest, AFirmDeletedByAnotherCopyIsNotSavedAndTheEditorStaysOpen)
 {
-    for (const bool deletedWhileOpen : {false, true}) {
-        const QString kuzey = addFirm("KUZEY", "111");
-        form<firma_list>().FirmalariYukle();
-        const auto deleteByAnotherCopy = [&] { sql("firmalar.mdb", "delete from FIRMALAR where firma_id=?", {kuzey}); };
-        if (!deletedWhileOpen)
-            deleteByAnotherCopy();
-        shownBoxes.clear();
-        QString nameShown = "?";
-        bool openAfterSave = false;
-        QString typedAfterSave;
-        whenShown([&] {
-            yenifirma_ekle& editor = form<yenifirma_ekle>();
-            nameShown = control<yenifirma_ekle, Text>("Text2")->text();
-            if (deletedWhileOpen)
-                deleteByAnotherCopy();
-            QWidget* name = control<yenifirma_ekle, Text>("Text2")->activeBox();
-            clickInto(name);
-            QTest::keyClick(name, Qt::Key_End);
-            typeInto(name, " GÜNEY");
-            QTest::mouseClick(control<yenifirma_ekle, QPushButton>("Button2"), Qt::LeftButton);
-            openAfterSave = formLoaded<yenifirma_ekle>() && editor.isVisible();
-            typedAfterSave = control<yenifirma_ekle, Text>("Text2")->text();
-            QTest::mouseClick(control<yenifirma_ekle, QPushButton>("Button4"), Qt::LeftButton);
-        });
-        form<yenifirma_ekle>().FirmaGuncelle(kuzey, true);
+    const QString kuzey = addFirm("KUZEY", "111");
+    form<firma_list>().FirmalariYukle();
+    QString nameShown = "?";
+    bool openAfterSave = false;
+    QString typedAfterSave;
+    whenShown([&] {
+        yenifirma_ekle& editor = form<yenifirma_ekle>();
+        nameShown = control<yenifirma_ekle, Text>("Text2")->text();
+        sql("firmalar.mdb", "delete from FIRMALAR where firma_id=?", {kuzey});
+        QWidget* name = control<yenifirma_ekle, Text>("Text2")->activeBox();
+        clickInto(name);
+        QTest::keyClick(name, Qt::Key_End);
+        typeInto(name, " GÜNEY");
+        QTest::mouseClick(control<yenifirma_ekle, QPushButton>("Button2"), Qt::LeftButton);
+        openAfterSave = formLoaded<yenifirma_ekle>() && editor.isVisible();
+        typedAfterSave = control<yenifirma_ekle, Text>("Text2")->text();
+        QTest::mouseClick(control<yenifirma_ekle, QPushButton>("Button4"), Qt::LeftButton);
+    });
+    form<yenifirma_ekle>().FirmaGuncelle(kuzey, true);
 
-        EXPECT_EQ(nameShown, deletedWhileOpen ? "KUZEY" : "") << deletedWhileOpen;
-        EXPECT_EQ(messages(), QStringList{kRecordGone}) << deletedWhileOpen;
-        EXPECT_TRUE(openAfterSave) << deletedWhileOpen;
-        EXPECT_EQ(typedAfterSave, deletedWhileOpen ? "KUZEY GÜNEY" : " GÜNEY") << deletedWhileOpen;
-        EXPECT_TRUE(firms::load().isEmpty()) << deletedWhileOpen;
-        EXPECT_EQ(rows<firma_list>(), QStringList{}) << "the firm list lets the gone firm go: " << deletedWhileOpen;
-    }
+    EXPECT_EQ(nameShown, "KUZEY");
+    EXPECT_EQ(messages(), QStringList{kRecordGone});
+    EXPECT_TRUE(openAfterSave);
+    EXPECT_EQ(typedAfterSave, "KUZEY GÜNEY");
+    EXPECT_TRUE(firms::load().isEmpty());
+    EXPECT_EQ(rows<firma_list>(), QStringList{}) << "the firm list lets the gone firm go";
 }
 
 TEST_F(FirmWindowsTest, DeletingAFirmTakesItsAccountsWithIt)

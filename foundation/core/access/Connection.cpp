@@ -74,6 +74,17 @@ void registerFunctions(sqlite3* db)
     sqlite3_create_collation(db, name_order::kCollation.toUtf8().constData(), SQLITE_UTF8, nullptr, turkishCompare);
 }
 
+// The database file at `path`, its name's letter case ignored; a path that leads
+// to no ordinary file is a failure that names the cause.
+QString reachableFile(const QString& path)
+{
+    const QString file = connection_string::findIgnoringCase(path);
+    const QString problem = path_problem::describe(file);
+    if (!problem.isEmpty())
+        throw DataError(problem);
+    return file;
+}
+
 }  // namespace
 
 Connection::Connection() : waitForWritersMs_(kBusyWaitMs) {}
@@ -89,10 +100,7 @@ void Connection::Open(const QString& connectionString)
     const QString path = connection_string::databasePath(connectionString);
     if (path.isEmpty())
         throw DataError(QStringLiteral("BAĞLANTI BİLGİSİNDE VERİTABANI DOSYASI YOK."));
-    fileName_ = connection_string::findIgnoringCase(path);
-    const QString problem = path_problem::describe(fileName_);
-    if (!problem.isEmpty())
-        throw DataError(problem);
+    fileName_ = reachableFile(path);
 
     // The password part of the string is accepted and not needed: the files carry none.
     sqlite3* db = nullptr;
@@ -123,6 +131,11 @@ void Connection::Open(const QString& connectionString)
             throw;
         }
     }
+}
+
+void Connection::Attach(const QString& path, const QString& schema)
+{
+    Execute(QStringLiteral("attach database ? as ") + schema, {reachableFile(path)});
 }
 
 void Connection::setWaitForWriters(int milliseconds)

@@ -26,6 +26,11 @@ public:
     int State() const { return db_ ? adStateOpen : adStateClosed; }
     void Close();
 
+    // Opens another database file on this connection under the name `schema`,
+    // so that one transaction changes both files or neither. The file is found
+    // as Open finds it; a missing one is a failure, never a new empty file.
+    void Attach(const QString& path, const QString& schema);
+
     // Many changes in one go: one file sync instead of one per statement.
     void BeginTrans();
     void CommitTrans();

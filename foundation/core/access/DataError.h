@@ -17,9 +17,29 @@ private:
     QString statement_;
 };
 
-// A change that reached no row: the record was deleted meanwhile, by another
-// copy of the program. A window that listed it reloads its list.
-class RecordGone : public DataError {
+// A record found no longer as its window read it: another copy of the program
+// deleted or changed it meanwhile, and nothing was written. A window that
+// listed the record reloads its list, so the person sees it as it is stored.
+class StaleRecord : public DataError {
 public:
     using DataError::DataError;
+};
+
+// The record was deleted meanwhile.
+class RecordGone : public StaleRecord {
+public:
+    // A change that reached no row.
+    static RecordGone whenSaving(const QString& statement);
+    // A window about to open on the record.
+    static RecordGone whenOpening(const QString& statement);
+
+private:
+    using StaleRecord::StaleRecord;
+};
+
+// The record holds other values than its window read: a save would undo
+// another copy's change without a word, so it wrote nothing.
+class RecordChanged : public StaleRecord {
+public:
+    explicit RecordChanged(const QString& statement);
 };

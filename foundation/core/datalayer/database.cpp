@@ -56,13 +56,24 @@ void addBlockFields(QStringList& fields, QStringList& marks, QVariantList& value
     }
 }
 
+Connection& openDataLayer(Connection& connection, const QString& vt_yolu)
+{
+    connection.Open(connection_strings::dataLayer(vt_yolu, VT_SIFRESI));
+    return connection;
+}
+
+// Runs the statement on `connection`; returns the rows it changed.
+qint64 execute(Connection& connection, const Statement& statement)
+{
+    connection.Execute(statement.text, statement.values);
+    return sqlite3_changes64(connection.handle());
+}
+
 // Runs the statement on a connection of its own; returns the rows it changed.
 qint64 run(const QString& vt_yolu, const Statement& statement)
 {
     Connection connection;
-    connection.Open(connection_strings::dataLayer(vt_yolu, VT_SIFRESI));
-    connection.Execute(statement.text, statement.values);
-    const qint64 changed = sqlite3_changes64(connection.handle());
+    const qint64 changed = execute(openDataLayer(connection, vt_yolu), statement);
     connection.Close();
     return changed;
 }
@@ -71,9 +82,41 @@ qint64 run(const QString& vt_yolu, const Statement& statement)
 // of the program: a change that reached no row must not pass for saved.
 [[noreturn]] void recordGone(const QString& statement)
 {
-    throw RecordGone(QStringLiteral("BU KAYIT ARTIK YOK: BAŞKA BİR KULLANICI TARAFINDAN SİLİNMİŞ OLABİLİR. "
-                                    "DEĞİŞİKLİK KAYDEDİLMEDİ."),
-                     statement);
+    throw RecordGone::whenSaving(statement);
+}
+
+// Why a change through a snapshot reached no row: the record is gone, or it
+// holds what another copy of the program stored since its window read it.
+[[noreturn]] void staleRecord(Connection& connection, const QString& tablo, const QString& anahtar_alani,
+                              const QString& anahtar_degeri, const QString& statement)
+{
+    Recordset rows;
+    rows.Open(QStringLiteral("select ") + anahtar_alani + QStringLiteral(" from ") + tablo + QStringLiteral(" where ") +
+                  anahtar_alani + QStringLiteral("=?"),
+              connection, {anahtar_degeri});
+    const bool stored = !rows.Eof();
+    rows.Close();
+    if (stored)
+        throw RecordChanged(statement);
+    recordGone(statement);
+}
+
+// The statement made to change the row only while it holds every value read.
+Statement guardedBy(Statement statement, const Snapshot& asRead)
+{
+    for (const auto& [column, stored] : asRead.columns()) {
+        statement.text += QStringLiteral(" and ") + column + QStringLiteral(" is ?");
+        statement.values << stored;
+    }
+    return statement;
+}
+
+// Runs a change guarded by `asRead` on `connection`; a change that reached no row is a stale record.
+void runAsRead(Connection& connection, const Statement& statement, const QString& tablo,
+               const QString& anahtar_alani, const QString& anahtar_degeri)
+{
+    if (execute(connection, statement) == 0)
+        staleRecord(connection, tablo, anahtar_alani, anahtar_degeri, statement.text);
 }
 
 QString pictureSelect(const QString& tablo, const QString& anahtar_alani, const QString& resim_alani)
@@ -158,20 +201,31 @@ Statement updateStatement(const QString& tablo, const QString& anahtar_alani, co
     return statement;
 }
 
+Statement updateStatement(const QString& tablo, const QString& anahtar_alani, const QString& anahtar_degeri,
+                          const Snapshot& asRead)
+{
+    return guardedBy(updateStatement(tablo, anahtar_alani, anahtar_degeri), asRead);
+}
+
 QString VT_KAYIT_EKLE(const QString& vt_yolu, const QString& tablo, const QString& id_alani,
                       const QString& damga_alani, const QString& damga_onek)
+{
+    return insertStamped(vt_yolu, tablo, id_alani, damga_alani, damga_onek).id;
+}
+
+Inserted insertStamped(const QString& vt_yolu, const QString& tablo, const QString& id_alani,
+                       const QString& damga_alani, const QString& damga_onek)
 {
     filterValues();
     const QString stamp = damga_alani.isEmpty() ? QString() : insertStamp(damga_onek);
     const Statement statement = insertStatement(tablo, damga_alani, stamp);
 
     Connection connection;
-    connection.Open(connection_strings::dataLayer(vt_yolu, VT_SIFRESI));
-    connection.Execute(statement.text, statement.values);
+    openDataLayer(connection, vt_yolu).Execute(statement.text, statement.values);
     const QString id = damga_alani.isEmpty() ? QStringLiteral("0")
                                              : idOfStampedRow(connection, tablo, id_alani, damga_alani, stamp);
     connection.Close();
-    return id;
+    return {id, stamp};
 }
 
 void insertUnder(const QString& vt_yolu, const QString& tablo, const Owner& owner, const QString& goneText)
@@ -189,11 +243,36 @@ void VT_KAYIT_GUNCELLE(const QString& vt_yolu, const QString& tablo, const QStri
         recordGone(updateStatement(tablo, anahtar_alani, anahtar_degeri).text);
 }
 
+void VT_KAYIT_GUNCELLE(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
+                       const QString& anahtar_degeri, Snapshot& asRead)
+{
+    Connection connection;
+    updateAsRead(openDataLayer(connection, vt_yolu), tablo, anahtar_alani, anahtar_degeri, asRead);
+    connection.Close();
+}
+
+void updateAsRead(Connection& connection, const QString& tablo, const QString& anahtar_alani,
+                  const QString& anahtar_degeri, Snapshot& asRead)
+{
+    filterValues();
+    runAsRead(connection, updateStatement(tablo, anahtar_alani, anahtar_degeri, asRead), tablo, anahtar_alani,
+              anahtar_degeri);
+    for (int k = 0, n = fieldCount(); k < n; ++k)
+        asRead.set(ALAN_ADLARI[k].trimmed(), boundValue(k));
+}
+
 qint64 updateEveryMatch(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
                         const QString& anahtar_degeri)
 {
     filterValues();
     return run(vt_yolu, updateStatement(tablo, anahtar_alani, anahtar_degeri));
+}
+
+qint64 updateEveryMatch(Connection& connection, const QString& tablo, const QString& anahtar_alani,
+                        const QString& anahtar_degeri)
+{
+    filterValues();
+    return execute(connection, updateStatement(tablo, anahtar_alani, anahtar_degeri));
 }
 
 void VT_KAYIT_SIL(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
@@ -211,7 +290,7 @@ void VT_RESIM_KAYDET(const QString& vt_yolu, const QString& tablo, const QString
 {
     const QByteArray bytes = jpegBytes(resim, kPictureQuality);
     Connection connection;
-    connection.Open(connection_strings::dataLayer(vt_yolu, VT_SIFRESI));
+    openDataLayer(connection, vt_yolu);
     Recordset rows;
     rows.Open(pictureSelect(tablo, anahtar_alani, resim_alani), connection, {anahtar_degeri},
               Recordset::adOpenKeyset, Recordset::adLockOptimistic);
@@ -224,6 +303,21 @@ void VT_RESIM_KAYDET(const QString& vt_yolu, const QString& tablo, const QString
     connection.Close();
     if (stored == 0)
         recordGone(pictureSelect(tablo, anahtar_alani, resim_alani));
+}
+
+void VT_RESIM_KAYDET(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
+                     const QString& anahtar_degeri, const QString& resim_alani, const QImage& resim,
+                     Snapshot& asRead)
+{
+    const QByteArray bytes = jpegBytes(resim, kPictureQuality);
+    const Statement statement = guardedBy({QStringLiteral("update ") + tablo + QStringLiteral(" Set ") + resim_alani +
+                                               QStringLiteral("=?  where ") + anahtar_alani + QStringLiteral("=?"),
+                                           {bytes, anahtar_degeri}},
+                                          asRead);
+    Connection connection;
+    runAsRead(openDataLayer(connection, vt_yolu), statement, tablo, anahtar_alani, anahtar_degeri);
+    connection.Close();
+    asRead.set(resim_alani, bytes);
 }
 
 QImage VT_RESIM_YUKLE(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,

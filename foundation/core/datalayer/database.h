@@ -6,6 +6,8 @@
 #include <QVariantList>
 #include <array>
 
+#include "foundation/core/datalayer/Snapshot.h"
+
 class Connection;
 
 // The one way windows insert, update and delete rows and store pictures:
@@ -41,20 +43,45 @@ struct Owner {
 // another copy of the program deleting the owner cannot come in between.
 // Raises RecordGone with `goneText` when the owner is gone: nothing was inserted.
 void insertUnder(const QString& vt_yolu, const QString& tablo, const Owner& owner, const QString& goneText);
+// VT_KAYIT_EKLE with a stamp field, telling the stamp written as well as the new id.
+struct Inserted {
+    QString id;
+    QString stamp;
+};
+Inserted insertStamped(const QString& vt_yolu, const QString& tablo, const QString& id_alani,
+                       const QString& damga_alani, const QString& damga_onek);
 // Sets the block's fields in the record whose key field holds the key value.
 // Raises DataError when no row has it (the record was deleted meanwhile):
 // nothing was saved.
 void VT_KAYIT_GUNCELLE(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
                        const QString& anahtar_degeri);
+// The same for a record a window read: the row changes only while it still
+// holds every value of `asRead`, checked and written in one statement. Raises
+// RecordGone when no row has the key value and RecordChanged when the row
+// holds other values (another copy of the program changed it meanwhile);
+// nothing was saved then. Once saved, `asRead` holds what was written, so the
+// window's next save finds the record as its own save left it.
+void VT_KAYIT_GUNCELLE(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
+                       const QString& anahtar_degeri, Snapshot& asRead);
+// That update on a connection the caller holds, inside the caller's transaction.
+void updateAsRead(Connection& connection, const QString& tablo, const QString& anahtar_alani,
+                  const QString& anahtar_degeri, Snapshot& asRead);
 // Sets the block's fields in every row whose key field holds the key value,
 // none at all being no fault; returns how many rows it changed.
 qint64 updateEveryMatch(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
+                        const QString& anahtar_degeri);
+qint64 updateEveryMatch(Connection& connection, const QString& tablo, const QString& anahtar_alani,
                         const QString& anahtar_degeri);
 void VT_KAYIT_SIL(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
                   const QString& anahtar_degeri);
 // Raises DataError, as the update does, when no row has the key value.
 void VT_RESIM_KAYDET(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
                      const QString& anahtar_degeri, const QString& resim_alani, const QImage& resim);
+// The picture stored only while the record still holds every value of
+// `asRead`, as the update with a snapshot does; `asRead` then holds the picture.
+void VT_RESIM_KAYDET(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
+                     const QString& anahtar_degeri, const QString& resim_alani, const QImage& resim,
+                     Snapshot& asRead);
 // A null image when no row matches.
 QImage VT_RESIM_YUKLE(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,
                       const QString& anahtar_degeri, const QString& resim_alani);
@@ -70,6 +97,10 @@ QString TURKCE_BUYUK_HARF(const QString& yazi);
 Statement insertStatement(const QString& tablo, const QString& damga_alani, const QString& damga);
 Statement insertUnderStatement(const QString& tablo, const Owner& owner);
 Statement updateStatement(const QString& tablo, const QString& anahtar_alani, const QString& anahtar_degeri);
+// The update that changes the row only while it holds every value of `asRead`
+// ("is" compares, so that a null read is a null still stored).
+Statement updateStatement(const QString& tablo, const QString& anahtar_alani, const QString& anahtar_degeri,
+                          const Snapshot& asRead);
 // A new insert stamp: prefix, blank, time, "/##/", random number, "/##/".
 QString insertStamp(const QString& damga_onek);
 // The id of the row carrying `stamp`; with several, the last one read; "0" with none.

@@ -31,7 +31,8 @@ TEST_F(FirmsTest, AnAccountAddedWhileAnotherCopyDeletesItsFirmIsNotSaved)
         waited = watch.untilOneWaits();
         other.CommitTrans();
     });
-    const QString text = failureOf([&] { firms::saveAccount({{}, alfa, "ALİ", "AKBANK", "", "1"}, false, {}); });
+    database::Snapshot none;
+    const QString text = failureOf([&] { firms::saveAccount({{}, alfa, "ALİ", "AKBANK", "", "1"}, false, {}, none); });
     watch.over();
     finish.join();
 

@@ -9,6 +9,7 @@
 #include "foundation/core/access/Connection.h"
 #include "foundation/core/access/DataError.h"
 #include "foundation/core/access/Recordset.h"
+#include "foundation/core/access/Rows.h"
 #include "foundation/core/datalayer/database.h"
 #include "foundation/core/files/ConnectionStrings.h"
 #include "foundation/core/files/ProgramFolder.h"
@@ -64,6 +65,14 @@ TEST(DataLayerStatements, ShapesOfInsertAndUpdate)
     EXPECT_EQ(update.values, (QVariantList{"x", "y", "z", "5"}));
     EXPECT_EQ(insertStatement("BANKALAR", "tarih_saat", "S").text,
               "insert into BANKALAR(a,b,c,tarih_saat) values (?,?,?,?)");
+
+    // Through what a window read: the row changes only while it holds each value read, nulls included.
+    Snapshot asRead;
+    asRead.set("d", "old");
+    asRead.set("e", QVariant());
+    const Statement guarded = updateStatement("T", "id", "5", asRead);
+    EXPECT_EQ(guarded.text, "update T Set a=?,b=?,c=?  where id=? and d is ? and e is ?");
+    EXPECT_EQ(guarded.values, (QVariantList{"x", "y", "z", "5", "old", QVariant()}));
 }
 
 TEST(DataLayerStatements, StampCarriesPrefixTimeAndRandomPart)
@@ -172,6 +181,65 @@ TEST_F(DataLayerTest, AChangeToARecordThatIsGoneIsNoSave)
     fill({{"cek_user_ad", "ALİ"}});
     EXPECT_EQ(updateEveryMatch(cekler(), "CEKLERIM", "cek_user_id", "7"), 2);
     EXPECT_EQ(read("select * from CEKLERIM", "cek_user_ad"), (QStringList{"ALİ", "ALİ"}));
+}
+
+// Two copies of the program on one folder, as two connections: a window of
+// copy 2 read a cheque; its own saves go through one after another, each
+// leaving what it wrote as what the window read. Then copy 1 stores a new
+// status and a note: copy 2's next save through what its window read writes
+// nothing and says so, whatever it would have written; once copy 1 deletes the
+// cheque, the save says the record is gone.
+TEST_F(DataLayerTest, ASaveThroughWhatItsWindowReadNeverWritesOverAnotherCopysChange)
+{
+    fill({{"cek_no", "A-1"}, {"cek_durum", "PORTFÖYDE"}, {"cek_aciklama", "ilk"}});
+    VT_KAYIT_EKLE(cekler(), "CEKLERIM", "", "", "");
+    const QString id = read("select * from CEKLERIM", "cek_id").value(0);
+    sql("CEKLER.mdb", "update CEKLERIM set cek_hesapno=null where cek_id=?", {id});
+    const QStringList columns{"cek_no", "cek_durum", "cek_aciklama", "cek_hesapno"};
+    Snapshot asRead;
+    forEachRow(connection_strings::reader("\\CEKLER.mdb"), "select * from CEKLERIM where cek_id=?", {id},
+               [&](const Recordset& row) { asRead = Snapshot::of(row, columns); });
+    ASSERT_EQ(asRead.value("cek_hesapno"), QVariant());
+    const auto stored = [&] {
+        QStringList values;
+        for (const QString& column : columns)
+            values << read("select * from CEKLERIM where cek_id=?", column, {id}).value(0);
+        return values;
+    };
+
+    for (const QString number : {"A-2", "A-3"}) {
+        fill({{"cek_no", number}, {"cek_aciklama", "ilk"}});
+        VT_KAYIT_GUNCELLE(cekler(), "CEKLERIM", "cek_id", id, asRead);
+        EXPECT_EQ(stored().value(0), number);
+        EXPECT_EQ(asRead.value("cek_no"), number);
+    }
+
+    sql("CEKLER.mdb", "update CEKLERIM set cek_durum='TAHSİL EDİLDİ', cek_aciklama='ödendi' where cek_id=?", {id});
+    fill({{"cek_no", "B-1"}, {"cek_durum", "PORTFÖYDE"}, {"cek_aciklama", "ilk"}});
+    try {
+        VT_KAYIT_GUNCELLE(cekler(), "CEKLERIM", "cek_id", id, asRead);
+        ADD_FAILURE() << "another copy's change was written over";
+    } catch (const RecordChanged& changed) {
+        EXPECT_EQ(changed.text(), kRecordChanged);
+        EXPECT_EQ(changed.statement(), "update CEKLERIM Set cek_no=?,cek_durum=?,cek_aciklama=?  where cek_id=? "
+                                       "and cek_no is ? and cek_durum is ? and cek_aciklama is ? and cek_hesapno is ?");
+    }
+    EXPECT_EQ(stored(), (QStringList{"A-3", "TAHSİL EDİLDİ", "ödendi", ""}));
+    EXPECT_EQ(asRead.value("cek_no"), "A-3") << "a save that wrote nothing leaves the window's record as it read it";
+
+    sql("CEKLER.mdb", "delete from CEKLERIM where cek_id=?", {id});
+    EXPECT_EQ(failureOf([&] { VT_KAYIT_GUNCELLE(cekler(), "CEKLERIM", "cek_id", id, asRead); }), kRecordGone);
+
+    // A picture goes only into the row as it was read, too.
+    Snapshot bankAsRead;
+    bankAsRead.set("tarih_saat", "another copy's stamp");
+    const QImage before = VT_RESIM_YUKLE(tanimlar(), "BANKALAR", "banka_id", "1", "banka_logo");
+    EXPECT_EQ(failureOf([&] {
+                  VT_RESIM_KAYDET(tanimlar(), "BANKALAR", "banka_id", "1", "banka_logo", logo_picture::make(0, Qt::red),
+                                  bankAsRead);
+              }),
+              kRecordChanged);
+    EXPECT_EQ(VT_RESIM_YUKLE(tanimlar(), "BANKALAR", "banka_id", "1", "banka_logo"), before);
 }
 
 // A file that happens to sit in the folder under the name a picture could
