@@ -3,6 +3,7 @@
 #include "foundation/core/cache/module_ana.h"
 #include "foundation/core/formats/Conversions.h"
 #include "foundation/core/access/Connection.h"
+#include "foundation/core/access/DatabaseFile.h"
 #include "foundation/core/access/Recordset.h"
 #include "register/core/ChequeList.h"
 #include "register/core/DueRanges.h"
@@ -345,9 +346,13 @@ TEST_F(ChequeListTest, PartsMeetWithoutGapsAndHoldAboutAsManyCheques)
 {
     Connection connection;
     connection.Open(QStringLiteral("DBQ=") + file(QStringLiteral("CEKLER.mdb")));
+    // Cut under a read, as a list read cuts it; let go for the cheques added after.
     const auto rangesNow = [&](int most) {
-        return due_ranges::split(connection, QStringLiteral("0"), QStringLiteral("20000101"),
-                                 QStringLiteral("20991231"), most);
+        database_file::holdRead(connection);
+        std::vector<due_ranges::Range> ranges = due_ranges::split(
+            connection, QStringLiteral("0"), QStringLiteral("20000101"), QStringLiteral("20991231"), most);
+        connection.RollbackTrans();
+        return ranges;
     };
     addCheque({.due = "01.01.2024"});
     EXPECT_EQ(rangesNow(4).size(), 1u);  // a short list is read whole
