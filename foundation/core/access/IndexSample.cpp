@@ -203,9 +203,9 @@ private:
     const uchar* cell(quint32 i) const { return page_ + cellOffsets_[i]; }
 
     // How much of a cell's payload stands on an index page. The rest stands on
-    // overflow pages, which are not read: the record of a cell that runs onto
-    // them ends past what is read of it, so it does not read, and the sample is
-    // nothing (the list is then read whole).
+    // overflow pages, which are not read: a cell read that runs onto them does
+    // not read as a record (its record ends past the part read), and the whole
+    // sample is nothing.
     quint64 localPayload(quint64 payload) const
     {
         const quint64 most = quint64(usable_ - 12) * 64 / 255 - 23;
