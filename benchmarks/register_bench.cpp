@@ -38,6 +38,7 @@
 #include "benchmarks/ChequeRegister.h"
 #include "benchmarks/Probe.h"
 #include "definitions/bankalar.h"
+#include "foundation/core/access/DatabaseFile.h"
 #include "foundation/core/cache/module_ana.h"
 #include "foundation/core/files/ProgramFolder.h"
 #include "foundation/listview/ListView.h"
@@ -351,8 +352,7 @@ void ListPartsFound(benchmark::State& state)
 {
     Connection connection;
     connection.Open(QStringLiteral("DBQ=") + cheque_register::folder(int(state.range(0))) + QStringLiteral("/CEKLER.mdb"));
-    connection.Execute(QStringLiteral("begin"));
-    connection.Execute(QStringLiteral("select count(*) from sqlite_master"));
+    database_file::holdRead(connection);
     size_t parts = 0;
     for (auto _ : state)
         parts = due_ranges::split(connection, QStringLiteral("0"), QStringLiteral("20000101"),

@@ -86,9 +86,10 @@ QStringList listedCells(const Cheque& cheque)
 {
     using namespace cheque_list;
     QStringList cells(ColumnCount);
-    const std::optional<qint64> cents = conversions::centsFromText(cheque.tutar);
+    const QByteArray stored = cheque.tutar.toUtf8();
+    QByteArray spare;
     cells[Vade] = cheque.vade;
-    cells[Tutar] = cents ? conversions::amountText(*cents) : cheque.tutar;
+    cells[Tutar] = QString::fromUtf8(conversions::listedAmount(stored, spare).cell);
     cells[Banka] = cheque.banka;
     cells[Sube] = cheque.sube;
     cells[HesapNo] = cheque.hesapno;

@@ -35,8 +35,8 @@ Range whole(const QString& from, const QString& to);
 // Up to `most` ranges, latest first, together exactly whole(from, to), each
 // holding about as many cheques of `direction` as the others, by where the
 // index's own pages divide it; one range, the whole, for a list too short to
-// gain from parts. The connection holds a read of a file kept with a rollback
-// journal.
+// gain from parts, and where the index gives no sample: unless the connection
+// holds a read of a file kept with a rollback journal and in UTF-8.
 std::vector<Range> split(Connection& connection, const QString& direction, const QString& from, const QString& to,
                          int most);
 

@@ -60,23 +60,8 @@ std::future<void> startThread(std::function<void()> work)
 
 }  // namespace parted_read
 
-namespace {
-
 using parted_read::Step;
 using parted_read::reach;
-
-// Starts a read transaction and takes the file's shared lock. In rollback-
-// journal mode no other copy of the program can commit to the file while a
-// connection of this one holds it; the connections of one program to one
-// file share one lock (SQLite keeps it per file and process), so those opened
-// after the first never wait for it.
-void holdRead(Connection& connection)
-{
-    connection.Execute(QStringLiteral("begin"));
-    connection.Execute(QStringLiteral("select count(*) from sqlite_master"));
-}
-
-}  // namespace
 
 PartedRead::PartedRead(const std::function<void(Connection&)>& open, const QString& direction, const QString& from,
                        const QString& to, int mostParts)
@@ -86,7 +71,11 @@ PartedRead::PartedRead(const std::function<void(Connection&)>& open, const QStri
     Connection& first = *connections_.front();
     open(first);
     reach(Step::Opened, 0);
-    holdRead(first);
+    // In rollback-journal mode no other copy of the program can commit to the
+    // file while a connection of this one holds a read of it; the connections of
+    // one program to one file share one lock (SQLite keeps it per file and
+    // process), so those opened after the first never wait for it.
+    database_file::holdRead(first);
     reach(Step::ReadHeld, 0);
     // From here on the first reads one state of the file. What it says of the
     // file is read now, under the read: before it another copy of the program
@@ -114,7 +103,7 @@ bool PartedRead::openOthers(const std::function<void(Connection&)>& open)
         const int part = int(connections_.size());
         reach(Step::Opening, part);
         auto connection = std::make_unique<Connection>();
-        // One that would have to wait is not on the first's file: see holdRead.
+        // One that would have to wait is not on the first's file: see the constructor.
         connection->setWaitForWriters(0);
         try {
             open(*connection);
@@ -131,7 +120,7 @@ bool PartedRead::othersHoldTheirReads()
 {
     for (size_t part = 1; part < connections_.size(); ++part) {
         try {
-            holdRead(*connections_[part]);
+            database_file::holdRead(*connections_[part]);
         } catch (const DataError&) {
             // Another file that a writer holds, or a journal left by a copy of
             // the program that ended while writing, which the first's read keeps

@@ -11,6 +11,9 @@ namespace {
 // The header's read and write versions: 1 for a rollback journal, 2 for WAL.
 constexpr int kWriteVersion = 18;
 constexpr int kReadVersion = 19;
+// Four bytes: 1 for UTF-8, 2 and 3 for UTF-16 (little-endian, big-endian).
+constexpr int kTextEncodingAt = 56;
+constexpr char kUtf8[] = {0, 0, 0, 1};
 
 sqlite3_file* mainFile(Connection& connection)
 {
@@ -40,6 +43,23 @@ QByteArray header(Connection& connection)
 bool keptWithRollbackJournal(const QByteArray& header)
 {
     return header.size() == kHeaderSize && header[kWriteVersion] == 1 && header[kReadVersion] == 1;
+}
+
+bool keepsTextInUtf8(const QByteArray& header)
+{
+    return header.size() == kHeaderSize && header.sliced(kTextEncodingAt, 4) == QByteArrayView(kUtf8, 4);
+}
+
+void holdRead(Connection& connection)
+{
+    connection.Execute(QStringLiteral("begin"));
+    // A deferred transaction takes its lock at its first read.
+    connection.Execute(QStringLiteral("select count(*) from sqlite_master"));
+}
+
+bool holdsRead(Connection& connection)
+{
+    return connection.handle() && sqlite3_txn_state(connection.handle(), "main") >= SQLITE_TXN_READ;
 }
 
 bool hasMoved(Connection& connection)

@@ -23,6 +23,15 @@ QByteArray header(Connection& connection);
 // Whether a header is that of a file kept with a rollback journal, whose
 // readers hold writers off; a WAL file's readers do not.
 bool keptWithRollbackJournal(const QByteArray& header);
+// Whether a header is that of a file whose texts are kept in UTF-8, not UTF-16.
+bool keepsTextInUtf8(const QByteArray& header);
+
+// Starts a read transaction and takes the file's shared lock: in a file kept
+// with a rollback journal no writer can commit while it is held, so the file
+// below SQLite's cache stays in the state the connection reads.
+void holdRead(Connection& connection);
+// Whether the connection holds a read of its main file.
+bool holdsRead(Connection& connection);
 
 // Whether the file the connection holds open is no longer the one at its path:
 // deleted, renamed, or replaced by another file.

@@ -36,18 +36,17 @@ quint32 bigEndian(const uchar* at, int bytes)
 bool readVarint(const uchar*& at, const uchar* end, quint64& value)
 {
     value = 0;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 8; ++i) {
         if (at >= end)
             return false;
         const uchar byte = *at++;
-        if (i == 8) {
-            value = value << 8 | byte;
-            return true;
-        }
         value = value << 7 | (byte & 0x7F);
         if (!(byte & 0x80))
             return true;
     }
+    if (at >= end)
+        return false;
+    value = value << 8 | *at++;
     return true;
 }
 
@@ -81,33 +80,26 @@ Entry entryOf(const Fields& fields)
     return entry;
 }
 
+// As SQLite orders values with the binary collation: NULL, numbers (integers
+// and reals by value), texts, blobs; texts and blobs byte by byte.
 int compareFields(const Field& a, const Field& b)
 {
+    const auto order = [](auto x, auto y) { return x < y ? -1 : x > y ? 1 : 0; };
     const auto rank = [](Value::Kind kind) { return kind == Value::Real ? int(Value::Integer) : int(kind); };
     if (rank(a.kind) != rank(b.kind))
-        return rank(a.kind) < rank(b.kind) ? -1 : 1;
-    switch (a.kind) {
-    case Value::Null:
+        return order(rank(a.kind), rank(b.kind));
+    if (a.kind == Value::Null)
         return 0;
-    case Value::Integer:
-    case Value::Real:
-        if (a.kind == Value::Integer && b.kind == Value::Integer)
-            return a.integer < b.integer ? -1 : a.integer > b.integer ? 1 : 0;
-        {
-            const double x = a.kind == Value::Real ? a.real : double(a.integer);
-            const double y = b.kind == Value::Real ? b.real : double(b.integer);
-            return x < y ? -1 : x > y ? 1 : 0;
-        }
-    case Value::Text:
-    case Value::Blob: {
-        const int common =
-            std::memcmp(a.bytes.data(), b.bytes.data(), size_t(std::min(a.bytes.size(), b.bytes.size())));
-        if (common != 0)
-            return common < 0 ? -1 : 1;
-        return a.bytes.size() < b.bytes.size() ? -1 : a.bytes.size() > b.bytes.size() ? 1 : 0;
+    if (a.kind == Value::Integer && b.kind == Value::Integer)
+        return order(a.integer, b.integer);
+    if (rank(a.kind) == Value::Integer) {
+        const auto number = [](const Field& field) {
+            return field.kind == Value::Real ? field.real : double(field.integer);
+        };
+        return order(number(a), number(b));
     }
-    }
-    return 0;
+    const int common = std::memcmp(a.bytes.data(), b.bytes.data(), size_t(std::min(a.bytes.size(), b.bytes.size())));
+    return common != 0 ? order(common, 0) : order(a.bytes.size(), b.bytes.size());
 }
 
 int comparePrefixFields(const Fields& entry, const Fields& prefix)
@@ -194,11 +186,13 @@ public:
     // Interior pages: the subtree of entries before cell `i`.
     quint32 child(quint32 i) const { return bigEndian(cell(i), 4); }
 
+    // False where the cell does not read as a record, also where it runs onto
+    // overflow pages (see localPayload).
     bool fields(quint32 i, Fields& into) const
     {
-        const uchar* at = cell(i) + (leaf ? 0 : 4);
+        const uchar* at = cell(i) + (leaf ? 0 : 4);  // within the page: read() checked where cells start
         quint64 payload = 0;
-        if (at > end_ || !readVarint(at, end_, payload))
+        if (!readVarint(at, end_, payload))
             return false;
         const quint64 local = std::min<quint64>(localPayload(payload), quint64(end_ - at));
         return readRecord(at, at + local, into);
@@ -208,8 +202,10 @@ private:
     friend class Tree;
     const uchar* cell(quint32 i) const { return page_ + cellOffsets_[i]; }
 
-    // How much of a cell's payload stands on an index page; the rest is on
-    // overflow pages (not read: an index's first columns stand in the part kept).
+    // How much of a cell's payload stands on an index page. The rest stands on
+    // overflow pages, which are not read: a cell read that runs onto them does
+    // not read as a record (its record ends past the part read), and the whole
+    // sample is nothing.
     quint64 localPayload(quint64 payload) const
     {
         const quint64 most = quint64(usable_ - 12) * 64 / 255 - 23;
@@ -330,7 +326,7 @@ private:
 };
 
 // The index's root page, where its columns are ascending with the binary
-// collation (the order compare() follows); 0 otherwise.
+// collation (the order compareFields() follows); 0 otherwise.
 quint32 rootOf(Connection& connection, const QString& index)
 {
     Recordset columns;
@@ -359,11 +355,6 @@ Value Value::text(const QString& text)
     return value;
 }
 
-int compare(const Value& a, const Value& b)
-{
-    return compareFields(fieldOf(a), fieldOf(b));
-}
-
 int comparePrefix(const Entry& entry, const Entry& prefix)
 {
     return comparePrefixFields(fieldsOf(entry), fieldsOf(prefix));
@@ -371,8 +362,15 @@ int comparePrefix(const Entry& entry, const Entry& prefix)
 
 Sample take(Connection& connection, const QString& index, const Entry& lowest, const Entry& highest, int wanted)
 {
+    // The pages are read below SQLite's cache. They are the index as the
+    // connection reads it only under a read it holds, in a file kept with a
+    // rollback journal, whose readers hold writers off (a WAL file's latest
+    // pages may stand in its WAL); and their texts compare with the bounds' only
+    // in UTF-8.
+    if (!database_file::holdsRead(connection))
+        return {};
     const QByteArray header = database_file::header(connection);
-    if (header.isEmpty())
+    if (!database_file::keptWithRollbackJournal(header) || !database_file::keepsTextInUtf8(header))
         return {};
     Tree tree(connection, header);
     const quint32 root = rootOf(connection, index);

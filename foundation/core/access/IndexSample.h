@@ -25,28 +25,30 @@ struct Value {
 
     static Value text(const QString& text);
 };
-// As SQLite orders values with the binary collation: NULL, numbers, texts, blobs.
-int compare(const Value& a, const Value& b);
 
 // An entry: the index's columns, then the rowid of its row.
 using Entry = std::vector<Value>;
-// Compares the first prefix.size() values of `entry` with `prefix`.
+// Compares the first prefix.size() values of `entry` with `prefix`, as SQLite
+// orders values with the binary collation: NULL, numbers, texts, blobs.
 int comparePrefix(const Entry& entry, const Entry& prefix);
 
 struct Sample {
     std::vector<Entry> entries;  // in the index's order
     // About how many of the index's entries lie from one sampled entry to the
-    // next: 1 where the leaves were read, whose entries are all sampled but
-    // for the few that stand on the pages above them.
+    // next: the stride at which the entries of the level read were kept, times
+    // one more than the entries measured under a subtree between two of them.
+    // Where the leaves were read, it is the stride itself (1 where every entry
+    // of the leaves was kept; those on the pages above them are not sampled).
     double entriesPerStep = 0;
 };
 
 // Entries of `index` whose first columns lie within [lowest, highest], at
 // least `wanted` of them where the index holds so many there, from as few of
 // its pages as that takes. The index's columns must be in ascending order with
-// the binary collation. The connection holds a read of a file kept with a
-// rollback journal, so that no page changes meanwhile. Nothing where the pages
-// are not what an index's pages are.
+// the binary collation. Nothing unless the connection holds a read of a file
+// kept with a rollback journal (so that no page changes meanwhile) and in
+// UTF-8 (as the bounds' texts are); nothing where a cell read runs onto
+// overflow pages, or where the pages are not what an index's pages are.
 Sample take(Connection& connection, const QString& index, const Entry& lowest, const Entry& highest, int wanted);
 
 }  // namespace index_sample

@@ -42,8 +42,8 @@ inline void copyBytes(char* to, const char* from, size_t count)
 RowTable& RowTable::operator=(RowTable&& other) noexcept
 {
     rows_ = std::exchange(other.rows_, Rows());
-    spareRows_ = std::exchange(other.spareRows_, std::vector<Rows>());
-    chunks_ = std::exchange(other.chunks_, std::vector<Chunk>());
+    spareRows_ = std::exchange(other.spareRows_, RowLists());
+    chunks_ = std::exchange(other.chunks_, Chunks());
     chunksInUse_ = std::exchange(other.chunksInUse_, 0);
     free_ = std::exchange(other.free_, nullptr);
     left_ = std::exchange(other.left_, 0);
@@ -157,28 +157,37 @@ int RowTable::append(const QStringList& cells, const QString& tag, quint32 color
 
 void RowTable::take(RowTable&& other)
 {
-    if (chunks_.empty()) {
-        // Nothing stored here: its rows become this table's, this one's row list a spare.
-        Rows mine = std::move(rows_);
-        std::vector<Rows> spares = std::move(spareRows_);
+    // All the memory the take needs is had first, while both tables are as they
+    // were: should the system have none, neither has changed. What follows only
+    // moves what both hold into the room made for it, which cannot fail.
+    RowLists spares;
+    spares.reserve(spareRows_.size() + other.spareRows_.size() + 1);
+    const bool nothingStoredHere = chunks_.empty();
+    Chunks chunks;
+    if (!nothingStoredHere) {
+        rows_.reserve(rows_.size() + other.rows_.size());
+        chunks.reserve(chunks_.size() + other.chunks_.size());
+    }
+    for (Rows& spare : spareRows_)
+        spares.push_back(std::move(spare));
+    for (Rows& spare : other.spareRows_)
+        spares.push_back(std::move(spare));
+
+    if (nothingStoredHere) {
+        // Its rows become this table's, this one's row list a spare.
+        if (rows_.capacity() > 0)
+            spares.push_back(std::move(rows_));
         *this = std::move(other);
-        for (Rows& spare : spares)
-            spareRows_.push_back(std::move(spare));
-        if (mine.capacity() > 0)
-            spareRows_.push_back(std::move(mine));
+        spareRows_ = std::move(spares);
         return;
     }
-    rows_.reserve(rows_.size() + other.rows_.size());
     for (Row& row : other.rows_)
         rows_.push_back(std::move(row));
     other.rows_.clear();
-    spareRows_.push_back(std::move(other.rows_));
-    for (Rows& spare : other.spareRows_)
-        spareRows_.push_back(std::move(spare));
+    spares.push_back(std::move(other.rows_));
+    spareRows_ = std::move(spares);
     // Its chunks holding rows go after ours; their free rest is not used again.
     // The chunks waiting for use, ours and its, stay last.
-    std::vector<Chunk> chunks;
-    chunks.reserve(chunks_.size() + other.chunks_.size());
     for (size_t i = 0; i < chunksInUse_; ++i)
         chunks.push_back(std::move(chunks_[i]));
     for (size_t i = 0; i < other.chunksInUse_; ++i)

@@ -61,6 +61,7 @@ public:
     int append(const QStringList& cells, const QString& tag, quint32 color = kNoColor);
     // Appends every row of `other`, emptying it; the memory `other` keeps for
     // later rows (its chunks and the room of its row list) becomes this table's too.
+    // Where the memory runs out it throws std::bad_alloc and leaves both as they were.
     void take(RowTable&& other);
     // Deals the memory this empty table keeps among `count` new empty tables,
     // to be filled side by side and taken back into one (take) afterwards; this
@@ -125,12 +126,16 @@ private:
     };
 
     // The rows and the chunks take their memory from the system (SystemMemory.h):
-    // a long list is filled on threads of its own.
+    // a long list is filled on threads of its own. The lists of row lists and of
+    // chunks take theirs there too, so that all the memory the table takes comes
+    // from one place, where a test can make it run out.
     using Rows = std::vector<Row, system_memory::Allocator<Row>>;
+    using RowLists = std::vector<Rows, system_memory::Allocator<Rows>>;
+    using Chunks = std::vector<Chunk, system_memory::Allocator<Chunk>>;
     Rows rows_;
     // Empty row lists of tables taken in, kept for the tables a split deals out.
-    std::vector<Rows> spareRows_;
-    std::vector<Chunk> chunks_;
+    RowLists spareRows_;
+    Chunks chunks_;
     size_t chunksInUse_ = 0;  // the first chunks hold rows; the rest wait to be used again
     char* free_ = nullptr;
     size_t left_ = 0;

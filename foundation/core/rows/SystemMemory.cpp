@@ -4,8 +4,21 @@
 
 namespace system_memory {
 
+namespace {
+
+thread_local int takesBeforeFailure = -1;
+
+}  // namespace
+
+void failOnThisThreadAfter(int successes)
+{
+    takesBeforeFailure = successes;
+}
+
 void* take(size_t bytes)
 {
+    if (takesBeforeFailure >= 0 && takesBeforeFailure-- == 0)
+        throw std::bad_alloc();
     if (bytes < kLeastMapped)
         return ::operator new(bytes);
     void* block = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

@@ -19,6 +19,10 @@ void* take(size_t bytes);
 // `bytes` as passed to take().
 void give(void* block, size_t bytes) noexcept;
 
+// For tests: the take() on this thread that comes after `successes` more throws
+// std::bad_alloc, as where the system has no memory left; negative for none.
+void failOnThisThreadAfter(int successes);
+
 // For containers whose elements take large blocks.
 template <class T>
 struct Allocator {

@@ -15,12 +15,6 @@
 
 namespace {
 
-// A cell read as every stored amount and due date is read.
-std::optional<qint64> centsOf(const QString& text)
-{
-    return conversions::centsFromText(text);
-}
-
 // Saturates instead of overflowing: a difference beyond the 32-bit range still
 // says which side is larger. The lower end stays negatable.
 int clampToInt(double value)
@@ -49,6 +43,7 @@ int compareDates(const std::optional<qint64>& day0, const std::optional<qint64>&
     return clampToInt(double(*day0 - *day1));
 }
 
+// A date cell as a day number, read as every stored due date is read.
 std::optional<qint64> dayOf(const QString& text)
 {
     const QDate date = conversions::dateFromText(text);
@@ -191,7 +186,7 @@ RowCompare columnCompare(const QStringList& cells, int kind, bool descending)
     const int direction = descending ? -1 : 1;
     switch (kind) {
     case kNumber:
-        return valueCompare<std::optional<qint64>>(cells, centsOf, compareAmounts, direction);
+        return valueCompare<std::optional<qint64>>(cells, conversions::centsFromText, compareAmounts, direction);
     case kDate:
         return valueCompare<std::optional<qint64>>(cells, dayOf, compareDates, direction);
     default: {
@@ -206,7 +201,7 @@ int SiralamaKarsilastir(const QString& metin0, const QString& metin1, int tur, b
     int result = 0;
     switch (tur) {
     case kNumber:
-        result = compareAmounts(centsOf(metin0), centsOf(metin1));
+        result = compareAmounts(conversions::centsFromText(metin0), conversions::centsFromText(metin1));
         break;
     case kDate:
         result = compareDates(dayOf(metin0), dayOf(metin1));

@@ -2,7 +2,10 @@
 // SQLite's order, within the bounds asked for, spread over all of them at
 // steps as long as the sample says, and those of the leaves where there are few:
 // whatever the values (NULLs, negative and 64-bit numbers, reals, texts,
-// blobs) and the page size.
+// blobs) and the page size. And nothing where the pages read below SQLite's
+// cache need not be the index as the connection reads it, or hold its texts
+// otherwise than the bounds: a file in UTF-16, in WAL mode, or read without a
+// read held.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +14,7 @@
 #include <map>
 
 #include "foundation/core/access/Connection.h"
+#include "foundation/core/access/DatabaseFile.h"
 #include "foundation/core/access/IndexSample.h"
 #include "foundation/core/access/Recordset.h"
 
@@ -69,15 +73,25 @@ Entry entryOf(const Recordset& row)
     return entry;
 }
 
+// How a file keeps its texts and its changes, and whether it is read under a read held.
+struct Keeping {
+    const char* encoding = "UTF-8";
+    bool wal = false;
+    bool readHeld = true;
+};
+
 class IndexSampleTest : public ::testing::Test {
 protected:
-    // A table of `rows` rows with mixed values in (a, b), indexed on them, held in a read.
-    void fill(int rows, int pageSize)
+    // A table of `rows` rows with mixed values in (a, b), indexed on them.
+    void fill(int rows, int pageSize, const Keeping& keeping = {})
     {
         connection.Close();
         QFile::remove(path);
+        for (const char* suffix : {"-wal", "-shm"})
+            QFile::remove(path + QLatin1String(suffix));
         QFile(path).open(QIODevice::WriteOnly);  // an empty file is a new database
         connection.Open(QStringLiteral("DBQ=") + path);
+        connection.Execute(QStringLiteral("pragma encoding = '%1'").arg(QLatin1String(keeping.encoding)));
         connection.Execute(QStringLiteral("pragma page_size = %1").arg(pageSize));
         connection.Execute(QStringLiteral("create table t (id integer primary key, a, b)"));
         connection.Execute(QStringLiteral("create index t_ab on t(a, b)"));
@@ -89,8 +103,13 @@ protected:
                            "when 3 then cast(i % 3 as blob) else 'K' || (i % 11) end, "
                            "case i % 3 when 0 then i * 1099511627776 when 1 then 'ş' || i else -i end from n"),
             {rows});
-        connection.Execute(QStringLiteral("begin"));
-        connection.Execute(QStringLiteral("select count(*) from sqlite_master"));
+        if (keeping.wal) {
+            connection.Execute(QStringLiteral("pragma journal_mode = wal"));
+            // Every page in the file itself, as between one copy's writes and the next.
+            connection.Execute(QStringLiteral("pragma wal_checkpoint(truncate)"));
+        }
+        if (keeping.readHeld)
+            database_file::holdRead(connection);
     }
 
     // Every entry of the index, as SQLite orders it.
@@ -180,6 +199,34 @@ TEST_F(IndexSampleTest, EntriesAreTheIndexsOwnInItsOrderWithinTheBoundsAtEvenSte
         const double spanned = double(sampled.back() - sampled.front());
         EXPECT_GT(said, spanned * 2 / 3) << "steps of " << step;
         EXPECT_LT(said, spanned * 3 / 2) << "steps of " << step;
+    }
+}
+
+TEST_F(IndexSampleTest, NothingIsSampledWhereThePagesMayNotBeTheIndexTheConnectionReads)
+{
+    struct Case {
+        const char* what;
+        Keeping keeping;
+        bool sampled;
+    };
+    const Case cases[] = {
+        {"texts in UTF-8, a rollback journal, a read held", {}, true},
+        {"texts in UTF-16le", {.encoding = "UTF-16le"}, false},
+        {"texts in UTF-16be", {.encoding = "UTF-16be"}, false},
+        {"a file in WAL mode", {.wal = true}, false},
+        {"no read held", {.readHeld = false}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fill(20000, 1024, c.keeping);
+        const index_sample::Sample sample = index_sample::take(connection, QStringLiteral("t_ab"), {}, {}, 64);
+        if (c.sampled) {
+            EXPECT_GE(sample.entries.size(), 64u);
+            EXPECT_GT(sample.entriesPerStep, 1);
+        } else {
+            EXPECT_TRUE(sample.entries.empty());
+            EXPECT_EQ(sample.entriesPerStep, 0);
+        }
     }
 }
 

@@ -1,8 +1,11 @@
 #include "foundation/core/rows/RowTable.h"
+#include "foundation/core/rows/SystemMemory.h"
 #include "tests/common/QStringPrinter.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <new>
 #include <optional>
 
 namespace {
@@ -13,6 +16,23 @@ QStringList rowTexts(const RowTable& table, int row)
     for (int column = 0; column < table.cellCount(row); ++column)
         cells << table.text(row, column);
     return cells;
+}
+
+// Every row of a table: its cells, then its tag.
+QStringList contents(const RowTable& table)
+{
+    QStringList rows;
+    for (int row = 0; row < table.size(); ++row)
+        rows << rowTexts(table, row).join(u'|') + u'#' + table.tag(row);
+    return rows;
+}
+
+RowTable filled(const QString& name, int rows)
+{
+    RowTable table;
+    for (int row = 0; row < rows; ++row)
+        table.append(QStringList{QStringLiteral("%1 %2").arg(name).arg(row), name}, QString::number(row));
+    return table;
 }
 
 }  // namespace
@@ -182,4 +202,68 @@ TEST(RowTable, TablesDealtItsMemoryAndTakenBackInOrderHoldEveryRowAgainAndAgain)
     ASSERT_TRUE(kept);
     EXPECT_EQ(QString::fromUtf8(kept->utf8(0, 0)), "YÜKLEME 1 PARÇA 0 SATIR 0");
     EXPECT_EQ(QString::fromUtf8(kept->utf8(1, 0)), "YÜKLEME 1 PARÇA 3 SATIR 3099");
+}
+
+TEST(RowTable, ATakeThatRunsOutOfMemoryLeavesBothTablesAsTheyWere)
+{
+    // The memory fails at each allocation of the take in turn, until the take
+    // needs no more than it is given.
+    struct Case {
+        const char* what;
+        std::function<RowTable()> into;
+    };
+    const Case cases[] = {
+        {"into a table holding rows", [] { return filled(QStringLiteral("ALINAN"), 3000); }},
+        {"into a table emptied, its memory kept",
+         [] {
+             RowTable table = filled(QStringLiteral("ESKİ"), 3000);
+             table.clear();
+             return table;
+         }},
+        {"into a table with room for rows only",
+         [] {
+             RowTable table;
+             table.reserve(100);
+             return table;
+         }},
+        {"into a new table", [] { return RowTable(); }},
+    };
+    // A table with several chunks and the room of a table it took in.
+    const auto given = [] {
+        RowTable table = filled(QStringLiteral("VERİLEN"), 2000);
+        table.take(filled(QStringLiteral("EK"), 20));
+        return table;
+    };
+    int failures = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int allocation = 0;; ++allocation) {
+            ASSERT_LT(allocation, 100);
+            RowTable into = c.into();
+            auto from = std::make_unique<RowTable>(given());
+            const QStringList intoBefore = contents(into);
+            const QStringList fromBefore = contents(*from);
+            system_memory::failOnThisThreadAfter(allocation);
+            bool taken = false;
+            try {
+                into.take(std::move(*from));
+                taken = true;
+            } catch (const std::bad_alloc&) {
+            }
+            system_memory::failOnThisThreadAfter(-1);
+            if (taken) {
+                EXPECT_EQ(contents(into), intoBefore + fromBefore);
+                EXPECT_TRUE(from->isEmpty());
+                break;
+            }
+            ++failures;
+            ASSERT_EQ(contents(into), intoBefore) << "failed at allocation " << allocation;
+            ASSERT_EQ(contents(*from), fromBefore) << "failed at allocation " << allocation;
+            // Each keeps its rows in memory of its own, and goes on as before.
+            into.take(filled(QStringLiteral("SONRA"), 3));
+            from.reset();
+            EXPECT_EQ(contents(into), intoBefore + contents(filled(QStringLiteral("SONRA"), 3)));
+        }
+    }
+    EXPECT_GT(failures, 0);
 }

@@ -3,8 +3,10 @@
 #include "foundation/core/cache/module_ana.h"
 #include "foundation/core/formats/Conversions.h"
 #include "foundation/core/access/Connection.h"
+#include "foundation/core/access/DatabaseFile.h"
 #include "foundation/core/access/Recordset.h"
 #include "register/core/ChequeList.h"
+#include "register/core/ChequeRecord.h"
 #include "register/core/DueRanges.h"
 #include "tests/foundation/core/StoredAmounts.h"
 #include "tests/register/core/ChequeFileFixture.h"
@@ -227,7 +229,8 @@ TEST_F(ChequeListTest, AmountsShowFormattedAndTotalInHundredths)
 }
 
 // Whatever form an amount was stored in, the list's total, its cell, the ticked
-// total of that cell and the amount column's sort all read it as one amount.
+// total of that cell, the amount column's sort and the cheque's cells as the
+// detail panel shows them all read it as one amount.
 TEST_F(ChequeListTest, TotalCellTickedTotalAndSortReadEveryStoredAmountAlike)
 {
     const QDate first(2024, 1, 1);
@@ -245,6 +248,9 @@ TEST_F(ChequeListTest, TotalCellTickedTotalAndSortReadEveryStoredAmountAlike)
         EXPECT_EQ(listing.totalCents, c.cents.value_or(0)) << c.stored.toStdString();
         EXPECT_EQ(cheque_list::tickedTotal({cell}).cents, c.cents.value_or(0)) << c.stored.toStdString();
         stored_amounts::expectSortReads(cell, c.cents);
+        const std::optional<cheque_record::Cheque> cheque = cheque_record::find(listing.rows.tag(0));
+        ASSERT_TRUE(cheque) << c.stored.toStdString();
+        EXPECT_EQ(cheque_record::listedCells(*cheque)[cheque_list::Tutar], cell) << c.stored.toStdString();
     }
 }
 
@@ -345,9 +351,13 @@ TEST_F(ChequeListTest, PartsMeetWithoutGapsAndHoldAboutAsManyCheques)
 {
     Connection connection;
     connection.Open(QStringLiteral("DBQ=") + file(QStringLiteral("CEKLER.mdb")));
+    // Cut under a read, as a list read cuts it; let go for the cheques added after.
     const auto rangesNow = [&](int most) {
-        return due_ranges::split(connection, QStringLiteral("0"), QStringLiteral("20000101"),
-                                 QStringLiteral("20991231"), most);
+        database_file::holdRead(connection);
+        std::vector<due_ranges::Range> ranges = due_ranges::split(
+            connection, QStringLiteral("0"), QStringLiteral("20000101"), QStringLiteral("20991231"), most);
+        connection.RollbackTrans();
+        return ranges;
     };
     addCheque({.due = "01.01.2024"});
     EXPECT_EQ(rangesNow(4).size(), 1u);  // a short list is read whole

@@ -15,8 +15,10 @@
 #include <system_error>
 
 #include "foundation/core/access/Connection.h"
+#include "foundation/core/access/DatabaseFile.h"
 #include "foundation/core/access/Recordset.h"
 #include "foundation/core/cache/module_ana.h"
+#include "foundation/core/files/Schema.h"
 #include "foundation/core/formats/Conversions.h"
 #include "register/core/ChequeList.h"
 #include "register/core/DueRanges.h"
@@ -287,6 +289,28 @@ TEST_F(PartedReadTest, AFileDeletedWhileTheReadOpensItsConnectionsIsListedAsTheF
     }
 }
 
+TEST_F(PartedReadTest, AFileKeepingItsTextsInUtf16IsListedWholeOnOneConnection)
+{
+    // The cheque file made anew, its texts in UTF-16, which the index's own
+    // pages then hold: the pages give no parts, and the list is read whole.
+    QFile::remove(chequeFile());
+    QFile(chequeFile()).open(QIODevice::WriteOnly);  // an empty file is a new database
+    {
+        Connection connection;
+        connection.Open(QStringLiteral("DBQ=") + chequeFile());
+        connection.Execute(QStringLiteral("pragma encoding = 'UTF-16le'"));
+        for (const QString& statement : schema::createStatements(QStringLiteral("CEKLER.mdb")))
+            connection.Execute(statement);
+        connection.Execute(QStringLiteral("pragma user_version = %1").arg(schema::kVersion));
+    }
+    addCheques(consecutive(40000));
+    EXPECT_EQ(connectionsOfNextRead(), 1);
+    EXPECT_EQ(listed(cheque_list::load(everything())), readWhole(everything()));
+    cheque_list::Filter lastYear = everything();
+    lastYear.from = QDate(2023, 1, 1);
+    EXPECT_EQ(listed(cheque_list::load(lastYear)), readWhole(lastYear));
+}
+
 TEST_F(PartedReadTest, PartsWhoseThreadTheSystemRefusesAreReadOnTheCallingThread)
 {
     addCheques(consecutive(40000));
@@ -354,6 +378,7 @@ TEST_F(PartedReadTest, PartsShareOutWhatTheFileHoldsWhateverItsIdsAndDueDates)
         addCheques(c.ids, c.due);
         Connection connection;
         connection.Open(QStringLiteral("DBQ=") + chequeFile());
+        database_file::holdRead(connection);
         const std::vector<due_ranges::Range> ranges =
             due_ranges::split(connection, QStringLiteral("0"), QStringLiteral("20000101"), QStringLiteral("20991231"), 4);
         ASSERT_EQ(ranges.size(), 4u) << c.what;
