@@ -7,7 +7,6 @@
 #include "foundation/core/files/ProgramFolder.h"
 #include "foundation/core/formats/Conversions.h"
 #include "foundation/core/formats/NumberText.h"
-#include "register/core/ChequeList.h"
 
 namespace cheque_record {
 
@@ -80,25 +79,6 @@ std::optional<Cheque> find(const QString& id)
 Opened open(const QString& id)
 {
     return definition_rows::open(kChequeFile, kChequeQuery, id, kFields, chequeOf);
-}
-
-QStringList listedCells(const Cheque& cheque)
-{
-    using namespace cheque_list;
-    QStringList cells(ColumnCount);
-    const QByteArray stored = cheque.tutar.toUtf8();
-    QByteArray spare;
-    cells[Vade] = cheque.vade;
-    cells[Tutar] = QString::fromUtf8(conversions::listedAmount(stored, spare).cell);
-    cells[Banka] = cheque.banka;
-    cells[Sube] = cheque.sube;
-    cells[HesapNo] = cheque.hesapno;
-    cells[CekNo] = cheque.no;
-    cells[Durum] = cheque.durum;
-    cells[Sahibi] = cheque.sahibi;
-    cells[IslemiYapan] = cheque.userAd;
-    cells[Aciklama] = cheque.aciklama;
-    return cells;
 }
 
 QString owner(const QString& id, bool wantId)

@@ -32,9 +32,6 @@ std::optional<Cheque> find(const QString& id);
 // read. Raises RecordGone when no row has the id (another copy deleted it).
 using Opened = database::Opened<Cheque>;
 Opened open(const QString& id);
-// The cheque's cells as the cheque lists show them, in their column order: the
-// amount as "#,##0.00" where the stored text reads as one, the rest as stored.
-QStringList listedCells(const Cheque& cheque);
 // The recording user of the cheque: its cek_user_id when `wantId`, otherwise its
 // cek_user_ad; empty when no row has this id.
 QString owner(const QString& id, bool wantId);

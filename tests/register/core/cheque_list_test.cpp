@@ -229,8 +229,8 @@ TEST_F(ChequeListTest, AmountsShowFormattedAndTotalInHundredths)
 }
 
 // Whatever form an amount was stored in, the list's total, its cell, the ticked
-// total of that cell, the amount column's sort and the cheque's cells as the
-// detail panel shows them all read it as one amount.
+// total of that cell and the amount column's sort all read it as one amount
+// (the detail panel shows the list's own cells).
 TEST_F(ChequeListTest, TotalCellTickedTotalAndSortReadEveryStoredAmountAlike)
 {
     const QDate first(2024, 1, 1);
@@ -248,9 +248,6 @@ TEST_F(ChequeListTest, TotalCellTickedTotalAndSortReadEveryStoredAmountAlike)
         EXPECT_EQ(listing.totalCents, c.cents.value_or(0)) << c.stored.toStdString();
         EXPECT_EQ(cheque_list::tickedTotal({cell}).cents, c.cents.value_or(0)) << c.stored.toStdString();
         stored_amounts::expectSortReads(cell, c.cents);
-        const std::optional<cheque_record::Cheque> cheque = cheque_record::find(listing.rows.tag(0));
-        ASSERT_TRUE(cheque) << c.stored.toStdString();
-        EXPECT_EQ(cheque_record::listedCells(*cheque)[cheque_list::Tutar], cell) << c.stored.toStdString();
     }
 }
 
