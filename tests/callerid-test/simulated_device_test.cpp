@@ -3,7 +3,6 @@
 #include "callerid-test/control/SimulatorProtocol.h"
 
 #include <QLocalSocket>
-#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <cerrno>
@@ -89,12 +88,7 @@ TEST_F(SimulatedDevice, LevelsOfADeviceUnpluggedBeforeAPollDoNotStay)
     QSignalSpy polls(form->findChild<QTimer*>(QStringLiteral("Timer1")), &QTimer::timeout);
     ASSERT_TRUE(polls.wait(kGenerousWaitMs));
     EXPECT_EQ(labelText("Label9"), "Bağlantı bekleniyor");
-    const char* levels[] = {"Label1", "Label2", "Label3", "Label4"};
-    const char* bars[] = {"ProgressBar1", "ProgressBar2", "ProgressBar3", "ProgressBar4"};
-    for (int line = 0; line < 4; ++line) {
-        EXPECT_EQ(labelText(levels[line]), "-") << levels[line];
-        EXPECT_EQ(child<QProgressBar>(bars[line])->value(), 0) << bars[line];
-    }
+    EXPECT_EQ(levelsShown(), (QStringList{"-/0", "-/0", "-/0", "-/0"}));
 }
 
 TEST_F(SimulatedDevice, ASecondProgramCannotTakeTheDevice)
