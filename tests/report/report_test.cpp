@@ -299,7 +299,9 @@ TEST_F(RunnerLayout, AReportNamingAnotherDatabaseOnlyReadsIt)
 // begins with, and so is a second statement after the first.
 TEST_F(RunnerLayout, AReportQueryRunsOnlyWhenSqliteSaysItOnlyReads)
 {
-    addRows(2);
+    // More rows than the runner reads at first, so that it counts them by a statement of its own.
+    constexpr int kRows = 2500;
+    addRows(kRows);
     const QByteArray before = fileBytes(file("FRData.mdb"));
     const struct {
         const char* query;
@@ -321,9 +323,9 @@ TEST_F(RunnerLayout, AReportQueryRunsOnlyWhenSqliteSaysItOnlyReads)
         SCOPED_TRACE(c.query);
         const QString saved = save(crafted(folder(), file("FRData.mdb"), QString::fromUtf8(c.query)));
         try {
-            const report_layout::Document document = report_runner::prepare(saved);
+            const auto pages = report_runner::open(saved);
             EXPECT_TRUE(c.runs) << "ran";
-            EXPECT_EQ(document.textsOf("Memo1").size(), 2);
+            EXPECT_EQ(pages->rowsTotal(), kRows);
         } catch (const ReportError& error) {
             EXPECT_FALSE(c.runs) << error.text().toStdString();
             EXPECT_EQ(error.text(), "RAPOR SORGUSU GEÇERSİZ: tablo_glr\n"
