@@ -23,6 +23,7 @@
 
 #include "benchmarks/BenchRows.h"
 #include "foundation/core/access/Connection.h"
+#include "foundation/core/access/SqliteOpen.h"
 #include "foundation/core/files/DeliveredDatabases.h"
 #include "foundation/core/formats/Conversions.h"
 
@@ -40,9 +41,9 @@ class Database {
 public:
     explicit Database(const QString& file)
     {
-        if (sqlite3_open(QFile::encodeName(file).constData(), &db_) != SQLITE_OK)
+        if (sqlite_open::open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &db_) != SQLITE_OK)
             throw std::runtime_error("cannot open " + file.toStdString());
-        run("pragma journal_mode = off");
+        run("pragma journal_mode = memory");  // written once, in one go: no journal on disk
         run("pragma synchronous = off");
         run("begin");
     }

@@ -39,6 +39,7 @@
 #include "benchmarks/Probe.h"
 #include "definitions/bankalar.h"
 #include "foundation/core/access/DatabaseFile.h"
+#include "foundation/core/access/SqliteOpen.h"
 #include "foundation/core/cache/module_ana.h"
 #include "foundation/core/files/ProgramFolder.h"
 #include "foundation/listview/ListView.h"
@@ -304,8 +305,7 @@ void RawRead(benchmark::State& state)
 {
     const QString folder = cheque_register::folder(int(state.range(0)));
     sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(folder + "/CEKLER.mdb").constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                    nullptr);
+    sqlite_open::open(folder + "/CEKLER.mdb", SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, &db);
     // As the list's own connection reads.
     sqlite3_exec(db, "pragma mmap_size = 1073741824", nullptr, nullptr, nullptr);
     const char* query =

@@ -71,13 +71,12 @@ const ReportObject& objectOfClass(const Report& report, const QString& name, con
     return *object;
 }
 
-// A report only reads: its queries must be plain selects.
-QString selectText(const ReportObject& query)
+// A report only reads. Its file may come from someone else, so SQLite itself
+// judges each query: one statement that gives rows and changes nothing.
+ReportError notOnlyReading(const QString& query)
 {
-    const QString sql = query.property(report_property::kSql).trimmed();
-    if (!sql.startsWith(QLatin1String("select "), Qt::CaseInsensitive) || sql.contains(u';'))
-        throw ReportError(QStringLiteral("RAPOR SORGUSU GEÇERSİZ: ") + query.name());
-    return sql;
+    return ReportError(QStringLiteral("RAPOR SORGUSU GEÇERSİZ: ") + query +
+                       QStringLiteral("\nRAPOR YALNIZCA VERİ OKUYAN TEK BİR SORGU ÇALIŞTIRIR; BU SORGU ÇALIŞTIRILMADI."));
 }
 
 ReportError unreadable(const DataError& error)
@@ -98,18 +97,25 @@ struct DataSets::Source {
 
     ~Source() { close(); }
 
-    void open(const QString& connectionString, const QString& select, const QStringList& fields)
+    void open(const QString& connectionString, const ReportObject& query, const QStringList& fields)
     {
-        sql = select;
         table = Table(fields);
+        bool onlyReads = false;
         try {
-            connection.Open(connectionString);
-            prepare();
-            for (const QString& field : fields)
-                columns.push_back(column(field));
+            // Whatever file the report names, nothing through it changes the file.
+            connection.Open(connectionString, Connection::Mode::ReadOnly);
+            onlyReads = prepare(query.property(report_property::kSql));
+            if (onlyReads) {
+                for (const QString& field : fields)
+                    columns.push_back(column(field));
+            }
         } catch (const DataError& error) {
             close();
             throw unreadable(error);
+        }
+        if (!onlyReads) {
+            close();
+            throw notOnlyReading(query.name());
         }
     }
 
@@ -162,7 +168,8 @@ private:
     qint64 count()
     {
         sqlite3_stmt* counting = nullptr;
-        const QString text = QStringLiteral("select count(*) from (") + sql + u')';
+        // On lines of their own: a comment at the query's end ends there.
+        const QString text = QStringLiteral("select count(*) from (\n") + sql + QStringLiteral("\n)");
         int rc = sqlite3_prepare_v2(connection.handle(), text.toUtf8().constData(), -1, &counting, nullptr);
         if (rc == SQLITE_OK)
             rc = sqlite3_step(counting);
@@ -173,11 +180,33 @@ private:
         return rowCount;
     }
 
-    void prepare()
+    // Prepares the query; whether it is one statement that gives rows and, as
+    // SQLite sees it, changes nothing.
+    bool prepare(const QString& text)
     {
-        const int rc = sqlite3_prepare_v2(connection.handle(), sql.toUtf8().constData(), -1, &rows, nullptr);
+        sql = text;
+        const QByteArray utf8 = text.toUtf8();
+        const char* rest = nullptr;
+        const int rc = sqlite3_prepare_v2(connection.handle(), utf8.constData(), int(utf8.size()), &rows, &rest);
         if (rc != SQLITE_OK)
             sqlite_error::raise(connection.handle(), rc, sql, connection.fileName());
+        if (!rows)
+            return false;  // no statement at all
+        // The statement alone, without a closing ";", so that the count can hold it.
+        sql = QString::fromUtf8(sqlite3_sql(rows)).trimmed();
+        while (sql.endsWith(u';'))
+            sql.chop(1);
+        return sqlite3_stmt_readonly(rows) && sqlite3_column_count(rows) > 0 && !holdsAStatement(rest);
+    }
+
+    // Whether the text after the first statement holds another (or what SQLite
+    // cannot read), rather than only blanks and comments.
+    bool holdsAStatement(const char* text) const
+    {
+        sqlite3_stmt* next = nullptr;
+        const int rc = sqlite3_prepare_v2(connection.handle(), text, -1, &next, nullptr);
+        sqlite3_finalize(next);
+        return rc != SQLITE_OK || next;
     }
 
     int column(const QString& field) const
@@ -211,13 +240,11 @@ DataSets::DataSets(const Report& report)
             return;
         const ReportObject& query = objectOfClass(report, dataSet, report_class::kQuery,
                                                   QStringLiteral("RAPOR ŞABLONUNDA VERİ KÜMESİ BULUNAMADI: "));
-        const QString select = selectText(query);
         const ReportObject& database =
             objectOfClass(report, query.property(report_property::kDatabase), report_class::kDatabase,
                           QStringLiteral("RAPOR ŞABLONUNDA VERİTABANI NESNESİ BULUNAMADI: "));
         auto source = std::make_shared<Source>();
-        source->open(database.property(report_property::kConnectionString), select,
-                     fields.value(dataSet.toUpper()));
+        source->open(database.property(report_property::kConnectionString), query, fields.value(dataSet.toUpper()));
         sources_.insert(dataSet.toUpper(), source);
     });
 }

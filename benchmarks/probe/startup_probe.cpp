@@ -36,6 +36,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "foundation/core/access/SqliteOpen.h"
 #include "foundation/core/files/ProgramFolder.h"
 #include "foundation/ui/MessageBox.h"
 
@@ -90,8 +91,7 @@ void rawReadAndEnd(const QString& folder)
     QElapsedTimer clock;
     clock.start();
     sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(folder + QStringLiteral("/CEKLER.mdb")).constData(), &db,
-                    SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite_open::open(folder + QStringLiteral("/CEKLER.mdb"), SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, &db);
     sqlite3_exec(db, "pragma mmap_size = 1073741824", nullptr, nullptr, nullptr);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db,

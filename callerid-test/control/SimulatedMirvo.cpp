@@ -2,15 +2,14 @@
 
 #include "callerid-test/control/SimulatorProtocol.h"
 
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
 namespace {
 
 constexpr int maximumLevels = 8;
-// No command of the tool comes near this; a client sending a longer line is
-// not the tool and would otherwise make the device hold all it sends.
-constexpr qint64 longestCommandLine = 64 * 1024;
+constexpr qint64 longestCommandLine = simulator_protocol::kLongestLine;
 // Replies kept for a client once its socket takes no more of them. The tool
 // reads each reply before its next command; a client that lets this much pile
 // up is not reading at all and would otherwise make the device hold a reply
@@ -29,8 +28,10 @@ QString SimulatedMirvo::classId()
     return QStringLiteral("{6D1A2F4E-0C3B-4E59-9A27-5B8E1F3C7D20}");
 }
 
+// The path made absolute: Qt would put a bare name into the temporary folder
+// every user shares.
 SimulatedMirvo::SimulatedMirvo(QString socketPath, QObject* parent)
-    : Mirvo(parent), socketPath_(std::move(socketPath))
+    : Mirvo(parent), socketPath_(socketPath.isEmpty() ? socketPath : QFileInfo(socketPath).absoluteFilePath())
 {
 }
 
@@ -49,6 +50,9 @@ void SimulatedMirvo::Start()
 {
     if (isStarted())
         return;
+    const QString unsafe = simulator_protocol::socketFolderProblem(socketPath_);
+    if (!unsafe.isEmpty())
+        throw MirvoError(unsafe);
     // Only one program may talk to the device: a socket that answers belongs
     // to another running Test; one that does not is left over and removed.
     QLocalSocket probe;

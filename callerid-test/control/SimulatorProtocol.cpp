@@ -3,21 +3,40 @@
 #include "callerid-test/control/Mirvo.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStandardPaths>
+#include <unistd.h>
 
 namespace simulator_protocol {
 
-QString socketPath()
+QString socketPath(const QString& given)
 {
-    const QString fromEnvironment = qEnvironmentVariable("MIRVO_SOCKET");
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("mirvo-sim"));
+    const QString named = given.isEmpty() ? qEnvironmentVariable("MIRVO_SOCKET") : given;
+    if (!named.isEmpty())
+        return QFileInfo(named).absoluteFilePath();
+    // Qt gives no runtime folder rather than one that is not the user's alone.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("mirvo-sim"));
+}
+
+QString socketFolderProblem(const QString& path)
+{
+    if (path.isEmpty())
+        return QStringLiteral("Cihazın soketi için kullanıcıya özel çalışma klasörü yok (XDG_RUNTIME_DIR); "
+                              "soket herkesin yazabildiği bir klasöre konmaz");
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const bool ownAndClosed = folder.isDir() && !folder.isSymLink() && folder.ownerId() == ::geteuid() &&
+                              !(folder.permissions() & others);
+    if (ownAndClosed)
+        return {};
+    return QStringLiteral("Cihazın soketi yalnızca kullanıcının kendi, başkalarının giremediği bir klasöründe "
+                          "olabilir (izinleri 700, kısayol değil): %1")
+        .arg(QDir::toNativeSeparators(folder.filePath()));
 }
 
 QByteArray encodeCommand(const QStringList& command)
@@ -54,6 +73,16 @@ QByteArray errorReply(const QString& message)
 bool isOkReply(const QByteArray& reply)
 {
     return reply.startsWith("tamam");
+}
+
+QString printableReply(const QByteArray& reply)
+{
+    QString text = QString::fromUtf8(reply.endsWith('\n') ? reply.chopped(1) : reply);
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    return text + u'\n';
 }
 
 }  // namespace simulator_protocol

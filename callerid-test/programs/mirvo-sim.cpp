@@ -8,7 +8,8 @@
 //                                    or property operation fails
 //   mirvo-sim status                 what the device holds
 //
-// --socket PATH (or $MIRVO_SOCKET) names the device's socket.
+// --socket PATH (or $MIRVO_SOCKET) names the device's socket, which must lie in
+// a folder of the user's own that no one else may enter.
 #include "callerid-test/control/SimulatorProtocol.h"
 
 #include <QCoreApplication>
@@ -32,17 +33,39 @@ int usage()
     return 2;
 }
 
+int failure(const QString& message)
+{
+    QTextStream(stderr) << "mirvo-sim: " << message << '\n';
+    return 1;
+}
+
+enum class Reply { Line, None, TooLong };
+
+// The device's reply line, read no further than the device's own line limit:
+// whoever answers may not be the device, and need never end its line.
+Reply readReply(QLocalSocket& device, QByteArray& line)
+{
+    using simulator_protocol::kLongestLine;
+    device.setReadBufferSize(kLongestLine);
+    while (!line.endsWith('\n') && line.size() < kLongestLine) {
+        if (device.bytesAvailable() == 0 && !device.waitForReadyRead(waitMilliseconds))
+            return Reply::None;
+        line += device.readLine(kLongestLine - line.size() + 1);  // at most the bytes still allowed
+    }
+    return line.endsWith('\n') ? Reply::Line : Reply::TooLong;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     QStringList command = application.arguments().mid(1);
-    QString socketPath = simulator_protocol::socketPath();
+    QString named;
     if (command.value(0) == QLatin1String("--socket")) {
         if (command.size() < 2)
             return usage();
-        socketPath = command[1];
+        named = command[1];
         command = command.mid(2);
     }
     if (command.isEmpty() || command[0] == QLatin1String("--help"))
@@ -50,22 +73,26 @@ int main(int argc, char** argv)
     if (command[0] == QLatin1String("call") && command.size() == 3)
         command << QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yy HH:mm"));
 
+    const QString socketPath = simulator_protocol::socketPath(named);
+    const QString unsafe = simulator_protocol::socketFolderProblem(socketPath);
+    if (!unsafe.isEmpty())
+        return failure(unsafe);
     QLocalSocket device;
     device.connectToServer(socketPath);
-    if (!device.waitForConnected(waitMilliseconds)) {
-        QTextStream(stderr) << "mirvo-sim: cihaza bağlanılamadı (" << socketPath
-                            << "). Test çalışıyor mu?\n";
-        return 1;
-    }
+    if (!device.waitForConnected(waitMilliseconds))
+        return failure(QStringLiteral("cihaza bağlanılamadı (%1). Test çalışıyor mu?").arg(socketPath));
     device.write(simulator_protocol::encodeCommand(command));
     device.waitForBytesWritten(waitMilliseconds);
-    while (!device.canReadLine()) {
-        if (!device.waitForReadyRead(waitMilliseconds)) {
-            QTextStream(stderr) << "mirvo-sim: cihaz yanıt vermedi\n";
-            return 1;
-        }
+    QByteArray reply;
+    switch (readReply(device, reply)) {
+    case Reply::None:
+        return failure(QStringLiteral("cihaz yanıt vermedi"));
+    case Reply::TooLong:
+        return failure(QStringLiteral("cihazın yanıtı %1 bayttan uzun; gösterilmedi").arg(simulator_protocol::kLongestLine));
+    case Reply::Line:
+        break;
     }
-    const QByteArray reply = device.readLine();
-    QTextStream(simulator_protocol::isOkReply(reply) ? stdout : stderr) << QString::fromUtf8(reply);
-    return simulator_protocol::isOkReply(reply) ? 0 : 1;
+    const bool ok = simulator_protocol::isOkReply(reply);
+    QTextStream(ok ? stdout : stderr) << simulator_protocol::printableReply(reply);
+    return ok ? 0 : 1;
 }

@@ -173,11 +173,12 @@ void TForm1::Timer1Timer()
             Label24->clear();
             Label25->clear();
         }
-        if (Label9->text() == connectedText && model.isEmpty()) {
+        if (Label9->text() == connectedText && model.isEmpty())
             resetCalls();
-            // An unplugged device reports no levels: the last ones would pass for live.
+        // No device, no levels: the last ones a device reported would pass for
+        // live, however soon after reporting them it went (before any poll saw it).
+        if (model.isEmpty())
             showNoSignal();
-        }
         Label9->setText(model.isEmpty() ? waitingText : connectedText);
     });
 }

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTableWidget>
 
 QString TestWindowFixture::labelText(const char* name) const
@@ -26,6 +27,18 @@ QString TestWindowFixture::cell(int row, int column) const
 int TestWindowFixture::rowCount() const
 {
     return child<QTableWidget>("GridView1")->rowCount();
+}
+
+QStringList TestWindowFixture::levelsShown() const
+{
+    QStringList levels;
+    for (int line = 1; line <= 4; ++line) {
+        const QByteArray number = "Label" + QByteArray::number(line);
+        const QByteArray bar = "ProgressBar" + QByteArray::number(line);
+        const QProgressBar* progress = child<QProgressBar>(bar.constData());
+        levels << labelText(number.constData()) + u'/' + QString::number(progress ? progress->value() : -1);
+    }
+    return levels;
 }
 
 void TestWindowFixture::plugIn()

@@ -46,6 +46,9 @@ protected:
     QStringList memo() const;
     QString cell(int row, int column) const;
     int rowCount() const;
+    // Each line's level as the window shows it: its number, "/" and its bar's
+    // value; "-/0" where it shows none.
+    QStringList levelsShown() const;
     // Plugs the device in and waits for the poll to see it.
     void plugIn();
     // Waits for the poll to show that text in Label9.

@@ -98,12 +98,7 @@ TEST_F(MainWindow, UnpluggingAfterCallsResetsEverythingWithinOnePoll)
     EXPECT_EQ(labelText("Label24"), "");
     EXPECT_EQ(labelText("Label25"), "");
     // No device, no signal: the bars and their numbers stand as they did at start.
-    const char* levels[] = {"Label1", "Label2", "Label3", "Label4"};
-    const char* bars[] = {"ProgressBar1", "ProgressBar2", "ProgressBar3", "ProgressBar4"};
-    for (int line = 0; line < 4; ++line) {
-        EXPECT_EQ(labelText(levels[line]), "-") << levels[line];
-        EXPECT_EQ(child<QProgressBar>(bars[line])->value(), 0) << bars[line];
-    }
+    EXPECT_EQ(levelsShown(), (QStringList{"-/0", "-/0", "-/0", "-/0"}));
 
     plugIn();
     EXPECT_EQ(labelText("Label24"), "Cihaz modeli: CID-4");
@@ -133,14 +128,7 @@ TEST_F(MainWindow, LevelsShowAsNumbersOnBarsThatStopAtThirty)
 {
     plugIn();
     device->reportLevels({"3", "45", "0", "-2"});
-    const char* labels[] = {"Label1", "Label2", "Label3", "Label4"};
-    const char* bars[] = {"ProgressBar1", "ProgressBar2", "ProgressBar3", "ProgressBar4"};
-    const char* shown[] = {"3", "45", "0", "-2"};
-    const int barValues[] = {3, 30, 0, 0};
-    for (int line = 0; line < 4; ++line) {
-        EXPECT_EQ(labelText(labels[line]), shown[line]);
-        EXPECT_EQ(child<QProgressBar>(bars[line])->value(), barValues[line]);
-    }
+    EXPECT_EQ(levelsShown(), (QStringList{"3/3", "45/30", "0/0", "-2/0"}));
     EXPECT_EQ(child<QProgressBar>("ProgressBar2")->maximum(), 30);
 }
 
@@ -149,10 +137,7 @@ TEST_F(MainWindow, ALevelThatIsNoNumberChangesNothing)
     plugIn();
     device->reportLevels({"1", "2", "3", "4"});
     device->reportLevels({"5", "6", "x7", "8"});
-    EXPECT_EQ(labelText("Label1"), "1");
-    EXPECT_EQ(labelText("Label4"), "4");
-    EXPECT_EQ(child<QProgressBar>("ProgressBar1")->value(), 1);
-    EXPECT_EQ(child<QProgressBar>("ProgressBar4")->value(), 4);
+    EXPECT_EQ(levelsShown(), (QStringList{"1/1", "2/2", "3/3", "4/4"}));
     EXPECT_TRUE(isErrorLine(memo().last(), QStringLiteral("'x7' geçerli bir tam sayı değil")));
 }
 

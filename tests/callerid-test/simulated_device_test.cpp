@@ -3,6 +3,8 @@
 #include "callerid-test/control/SimulatorProtocol.h"
 
 #include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
@@ -63,6 +65,30 @@ TEST_F(SimulatedDevice, CommandsOverTheSocketReachTheWindow)
     EXPECT_EQ(send(tool, {"unplug"}), "tamam");
     EXPECT_TRUE(send(tool, {"call", "2", "0212", "01.02.24 10:00"}).startsWith("hata: Cihaz takılı değil"));
     EXPECT_EQ(rowCount(), 1);
+}
+
+// Plugged in, levels reported and unplugged again before the window polls: the
+// poll that finds no device leaves no levels showing.
+TEST_F(SimulatedDevice, LevelsOfADeviceUnpluggedBeforeAPollDoNotStay)
+{
+    Tool connection;
+    ASSERT_TRUE(connection.connected);
+    QLocalSocket& tool = connection.socket;
+    // In one go: the device takes them one after another, with no poll between.
+    tool.write(simulator_protocol::encodeCommand({"plug", "CID-4", "SN-1"}) +
+               simulator_protocol::encodeCommand({"signal", "2", "14", "0", "30"}) +
+               simulator_protocol::encodeCommand({"unplug"}));
+    QByteArray replies;
+    ASSERT_TRUE(waitUntil([&] {
+        replies += tool.readAll();
+        return replies.count('\n') == 3;
+    }));
+    EXPECT_EQ(replies, "tamam\ntamam\ntamam\n");
+
+    QSignalSpy polls(form->findChild<QTimer*>(QStringLiteral("Timer1")), &QTimer::timeout);
+    ASSERT_TRUE(polls.wait(kGenerousWaitMs));
+    EXPECT_EQ(labelText("Label9"), "Bağlantı bekleniyor");
+    EXPECT_EQ(levelsShown(), (QStringList{"-/0", "-/0", "-/0", "-/0"}));
 }
 
 TEST_F(SimulatedDevice, ASecondProgramCannotTakeTheDevice)

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextLayout>
+#include <sqlite3.h>
 
 #include "foundation/core/access/Connection.h"
 #include "report/Layout.h"
@@ -243,6 +244,94 @@ TEST_F(RunnerLayout, DataThatCannotBeReadGivesATurkishMessage)
         } catch (const ReportError& error) {
             EXPECT_TRUE(error.text().contains(QString::fromUtf8(c.expected))) << c.label << ": " << error.text().toStdString();
         }
+    }
+}
+
+namespace {
+
+// What a report saved by someone else may ask for: its query and the file its
+// connection string names.
+Report crafted(const QString& programFolder, const QString& databaseFile, const QString& query)
+{
+    Report report = boundTemplate(programFolder);
+    report.findObject("Baglanti")->setProperty("ConnectionString", "Data Source=" + databaseFile);
+    report.findObject("tablo_glr")->setProperty("SQL", query);
+    return report;
+}
+
+// A query giving the ten columns the statement's memos show, "S3" to "S10" empty.
+QString tenColumns(const QString& first, const QString& second, const QString& from)
+{
+    QString query = "select " + first + " as S1, " + second + " as S2";
+    for (int column = 3; column <= 10; ++column)
+        query += QString(", '' as S%1").arg(column);
+    return query + " from " + from;
+}
+
+}  // namespace
+
+// A report may name any file its user can read; the runner reads it and changes
+// nothing in it, not even a change another program left in its write-ahead log,
+// and SQL in the report learns nothing of the runner's memory.
+TEST_F(RunnerLayout, AReportNamingAnotherDatabaseOnlyReadsIt)
+{
+    {
+        Connection other;
+        other.Open("DBQ=" + file("user.mdb"));
+        other.Execute("pragma journal_mode = wal");
+        sqlite3_db_config(other.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        other.Execute("update ADMIN set admin_kod = '998'");
+    }
+    const QByteArray before = fileBytes(file("user.mdb"));
+    ASSERT_TRUE(QFile::exists(file("user.mdb-wal")));
+
+    const Report report =
+        crafted(folder(), file("user.mdb"), tenColumns("admin_kod", "hex(fts3_tokenizer('simple'))", "ADMIN"));
+    const report_layout::Document document = report_runner::prepare(save(report));
+    EXPECT_EQ(document.textsOf("Memo1"), QStringList{"998"});
+    EXPECT_EQ(document.textsOf("Memo2"), QStringList{""});  // no address of SQLite's code
+    EXPECT_EQ(fileBytes(file("user.mdb")), before);
+    EXPECT_TRUE(QFile::exists(file("user.mdb-wal")));
+}
+
+// SQLite itself says whether a query only reads: one that reads runs in any
+// form, one that would change the file is refused before it runs, whatever it
+// begins with, and so is a second statement after the first.
+TEST_F(RunnerLayout, AReportQueryRunsOnlyWhenSqliteSaysItOnlyReads)
+{
+    // More rows than the runner reads at first, so that it counts them by a statement of its own.
+    constexpr int kRows = 2500;
+    addRows(kRows);
+    const QByteArray before = fileBytes(file("FRData.mdb"));
+    const struct {
+        const char* query;
+        bool runs;
+    } cases[] = {
+        {"Select * from TABLO_GLR", true},
+        {"select\n*\nfrom TABLO_GLR order by S6 desc -- newest first", true},
+        {"with satirlar as (select * from TABLO_GLR) select * from satirlar", true},
+        {"select * from TABLO_GLR;", true},
+        {"delete from TABLO_GLR returning *", false},
+        {"update TABLO_GLR set S1 = 'x' returning *", false},
+        {"insert into TABLO_GLR select * from TABLO_GLR returning *", false},
+        {"with satirlar as (select 1) delete from TABLO_GLR returning *", false},
+        {"drop table TABLO_GLR", false},
+        {"select * from TABLO_GLR; delete from TABLO_GLR", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        const QString saved = save(crafted(folder(), file("FRData.mdb"), QString::fromUtf8(c.query)));
+        try {
+            const auto pages = report_runner::open(saved);
+            EXPECT_TRUE(c.runs) << "ran";
+            EXPECT_EQ(pages->rowsTotal(), kRows);
+        } catch (const ReportError& error) {
+            EXPECT_FALSE(c.runs) << error.text().toStdString();
+            EXPECT_EQ(error.text(), "RAPOR SORGUSU GEÇERSİZ: tablo_glr\n"
+                                    "RAPOR YALNIZCA VERİ OKUYAN TEK BİR SORGU ÇALIŞTIRIR; BU SORGU ÇALIŞTIRILMADI.");
+        }
+        EXPECT_EQ(fileBytes(file("FRData.mdb")), before);
     }
 }
 

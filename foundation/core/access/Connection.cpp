@@ -7,6 +7,7 @@
 #include "foundation/core/access/DataError.h"
 #include "foundation/core/access/PathProblem.h"
 #include "foundation/core/access/SqliteError.h"
+#include "foundation/core/access/SqliteOpen.h"
 #include "foundation/core/formats/Conversions.h"
 #include "foundation/core/sort/NameOrder.h"
 
@@ -64,6 +65,9 @@ int turkishCompare(void*, int lengthA, const void* a, int lengthB, const void* b
                                QString::fromUtf8(static_cast<const char*>(b), lengthB));
 }
 
+// For the program's statements only: not marked innocuous, so a view, trigger
+// or generated column of a file may not call them (the schema is not trusted,
+// and the standard sqlite3 tool could not read such a file either).
 void registerFunctions(sqlite3* db)
 {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
@@ -94,7 +98,7 @@ Connection::~Connection()
     Close();
 }
 
-void Connection::Open(const QString& connectionString)
+void Connection::Open(const QString& connectionString, Mode mode)
 {
     Close();
     const QString path = connection_string::databasePath(connectionString);
@@ -107,8 +111,8 @@ void Connection::Open(const QString& connectionString)
     // A connection serves one thread at a time (a long list's parts are read on
     // connections of their own), so SQLite need not lock around every call (a
     // long list reads over a million cells).
-    const int rc =
-        sqlite3_open_v2(fileName_.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int access = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int rc = sqlite_open::open(fileName_, access | SQLITE_OPEN_NOMUTEX, &db);
     if (rc != SQLITE_OK) {
         try {
             sqlite_error::raise(db, rc, {}, fileName_);

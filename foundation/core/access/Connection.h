@@ -17,7 +17,11 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    void Open(const QString& connectionString);
+    // What a connection may do with its file. A report's data is only read:
+    // its file is opened so that nothing through it can change the file.
+    enum class Mode { ReadWrite, ReadOnly };
+
+    void Open(const QString& connectionString, Mode mode = Mode::ReadWrite);
     // How long a statement waits for another copy of the program that is
     // writing the file before it fails: ten seconds unless set (before or after
     // Open). 0 fails at once.

@@ -9,6 +9,7 @@
 #include "foundation/core/access/ConnectionString.h"
 #include "foundation/core/access/DataError.h"
 #include "foundation/core/access/Recordset.h"
+#include "foundation/core/access/SqliteOpen.h"
 #include "foundation/core/files/Schema.h"
 #include "foundation/core/files/Settings.h"
 #include "foundation/core/pictures/Jpeg.h"
@@ -24,7 +25,7 @@ void createEmpty(const QString& path)
 {
     QFile::remove(path);
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite_open::open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &db);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, QByteArray("pragma user_version = " + QByteArray::number(schema::kVersion)).constData(),
                           nullptr, nullptr, nullptr);

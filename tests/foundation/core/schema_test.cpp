@@ -390,6 +390,11 @@ TEST_F(SchemaTest, AnUpgradeKeepsTheViewsTriggersIndexesAndColumnsAnAdministrato
                                                           "select sube_ad || '/' || kaynak from SUBE_GUNLUGU;\n");
     ASSERT_TRUE(trigger.ok()) << trigger.err.toStdString();
     EXPECT_EQ(lines(trigger.out), QStringList{"YENİ ŞUBE/yeni"});
+    // The program's own connections, which trust no file's schema, use them as well.
+    EXPECT_EQ(column(readerOf("tanimlar.mdb"), "select sayi from v_banka_sayisi", "sayi"), QStringList{answers[2]});
+    sql("tanimlar.mdb", "insert into SUBELER (sube_ad) values (?)", {"İKİNCİ ŞUBE"});
+    EXPECT_EQ(column(readerOf("tanimlar.mdb"), "select sube_ad from SUBE_GUNLUGU order by rowid", "sube_ad"),
+              (QStringList{"YENİ ŞUBE", "İKİNCİ ŞUBE"}));
     const Tool plan = sqliteTool(file("tanimlar.mdb"), "explain query plan select * from USERS where user_pass = 'x';\n");
     EXPECT_TRUE(plan.out.contains("users_sifre")) << plan.out.toStdString();
 }
