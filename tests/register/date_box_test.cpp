@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -538,6 +539,72 @@ TEST_F(DateBoxTest, TheChequeWindowStoresTheDateTypedIntoThePartShownSelected)
         EXPECT_EQ(storedFields(id).value(1), story.stored);
     }
     EXPECT_TRUE(shownBoxes.isEmpty());
+}
+
+// A due date that exists nowhere, typed and left by a click on KAYDET, stops
+// the save as a refused Tab stops the focus: the message comes first, the
+// window stays open with the focus in the date box, and nothing is stored and
+// no password asked.
+TEST_F(DateBoxTest, ADateRefusedAsKaydetIsClickedStopsTheSaveBeforeAnythingIsAskedOrStored)
+{
+    password = "ahmet-1";  // a password asked would be given, and the cheque stored
+    // Clicks the day of the due date, types "3102" and clicks KAYDET.
+    const auto typeNoDateAndSave = [this](cek_aliyorum& cheque, const QString& shown) {
+        QPointer<cek_aliyorum> up = &cheque;
+        const qsizetype messagesBefore = shownBoxes.size();
+        bool openWhenSaid = false;
+        QStringList openedWhenSaid;
+        whileShown = [&](const message_box::Shown&) {
+            openWhenSaid = up && up->isVisible();
+            openedWhenSaid = opened;
+        };
+        clickOn(cheque.tarihBox, Landing::Day);
+        work("3102");
+        QTest::mouseClick(cheque.Button2, Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return shownBoxes.size() > messagesBefore; })) << "nothing said";
+        QCoreApplication::processEvents();
+        whileShown = {};
+        ASSERT_EQ(shownBoxes.size(), messagesBefore + 1);
+        const QString year = shown.right(4);
+        EXPECT_EQ(shownBoxes.last().text,
+                  QStringLiteral("31.02.%1 GEÇERLİ BİR TARİH DEĞİL.\nTARİH %2 OLARAK KALDI.").arg(year, shown));
+        EXPECT_TRUE(openWhenSaid);
+        EXPECT_EQ(openedWhenSaid, QStringList{"cek_aliyorum"});
+        ASSERT_TRUE(up && up->isVisible()) << "the window closed";
+        EXPECT_TRUE(cheque.tarihBox->hasFocus());
+        EXPECT_EQ(cheque.tarihBox->value(), shown);
+        EXPECT_EQ(opened, QStringList{"cek_aliyorum"});
+    };
+
+    // A cheque opened for change, its number changed too.
+    const QString id = addCheque({.due = "20.12.2024"});
+    onWindow["cek_aliyorum"] = [&](QDialog& window) {
+        auto& cheque = static_cast<cek_aliyorum&>(window);
+        activate(cheque);
+        clickInto(cheque.Text2->activeBox());
+        work("{End}7");
+        typeNoDateAndSave(cheque, "20.12.2024");
+    };
+    form<cek_aliyorum>().CEK_AL_FORM(true, id, 0);
+    EXPECT_EQ(storedFields(id).value(1), "20.12.2024");
+    EXPECT_EQ(storedFields(id).value(3), "1001");
+
+    // A new cheque: no password asked, nothing stored; the date typed again is saved.
+    opened.clear();
+    onWindow["cek_aliyorum"] = [&](QDialog& window) {
+        auto& cheque = static_cast<cek_aliyorum&>(window);
+        activate(cheque);
+        fillValidCheque(cheque);
+        typeNoDateAndSave(cheque, dayText(0));
+        EXPECT_EQ(confirmations, 0);
+        EXPECT_EQ(chequeCount(), 1);
+        work("28022024");
+        QTest::mouseClick(cheque.Button2, Qt::LeftButton);
+    };
+    form<cek_aliyorum>().CEK_AL_FORM(false, QString(), 0);
+    EXPECT_EQ(opened, (QStringList{"cek_aliyorum", "guvenlikgecidi"}));
+    EXPECT_EQ(chequeCount(), 2);
+    EXPECT_EQ(storedFields(lastChequeId()).value(1), "28.02.2024");
 }
 
 TEST_F(DateBoxTest, AReadOnlyDateBoxTakesNoTypingAndNoPaste)
