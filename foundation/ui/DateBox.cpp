@@ -431,8 +431,8 @@ void DateBox::sayRefusal()
         return;
     message_box::show(std::exchange(unsaid_, QString()), message_box::Icon::Information);
     // The date is typed again where it was refused, whichever way the person
-    // left the box.
-    if (isVisible() && isEnabled()) {
+    // left the box (unless they began typing it again already).
+    if (isVisible() && isEnabled() && !typing_) {
         setFocus(Qt::OtherFocusReason);
         selectPart(refusedPart_);
     }
