@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QValidator>
+#include <utility>
 
 #include "foundation/core/formats/Conversions.h"
 #include "foundation/ui/MessageBox.h"
@@ -22,6 +23,13 @@ namespace {
 bool isDigit(QChar typed)
 {
     return typed >= u'0' && typed <= u'9';
+}
+
+// The focus going to another window or to the box's own calendar: the person
+// comes back to the box as they left it.
+bool isAway(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
 
 bool isModifierKey(int key)
@@ -73,6 +81,15 @@ bool DateBox::setValue(const QString& text)
     return true;
 }
 
+bool DateBox::confirmDate()
+{
+    settle();
+    if (unsaid_.isEmpty())
+        return true;
+    sayRefusal();
+    return false;
+}
+
 bool DateBox::event(QEvent* event)
 {
     // A date edit takes Tab to its next part and leaves only from the last one:
@@ -94,17 +111,13 @@ bool DateBox::event(QEvent* event)
 
 void DateBox::focusInEvent(QFocusEvent* event)
 {
-    // Arriving in the box (Tab, a click, a window putting the focus there), a
-    // date typed begins at the day. Coming back from another window or from the
+    // Arriving in the box, the date edit selects the part where digits go: the
+    // day after Tab or from the window, the year after Shift+Tab; a click picks
+    // its part as it ends. Coming back from another window or from the
     // calendar, the person is where they were, a typing included.
-    switch (event->reason()) {
-    case Qt::ActiveWindowFocusReason:
-    case Qt::PopupFocusReason:
-        break;
-    default:
+    if (!isAway(event->reason())) {
         worked_ = false;
-        wholeNext_ = true;
-        break;
+        pickedHere_ = false;
     }
     QDateEdit::focusInEvent(event);
     if (typing_)
@@ -113,8 +126,7 @@ void DateBox::focusInEvent(QFocusEvent* event)
 
 void DateBox::focusOutEvent(QFocusEvent* event)
 {
-    const bool away = event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
-    if (!away) {
+    if (!isAway(event->reason())) {
         settle();
         worked_ = false;
     }
@@ -154,7 +166,7 @@ void DateBox::wheelEvent(QWheelEvent* event)
         event->accept();
         return;
     }
-    wholeNext_ = false;
+    pickedHere_ = true;
     QDateEdit::wheelEvent(event);
 }
 
@@ -182,7 +194,7 @@ bool DateBox::eventFilter(QObject* watched, QEvent* event)
     if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
         return QDateEdit::eventFilter(watched, event);
     if (press) {
-        pressEntered_ = !worked_;
+        pickedHere_ = worked_;
         worked_ = true;
     } else if (!deliveringRelease_) {
         // The text ends the click first (it may move the caret or drop a
@@ -198,16 +210,8 @@ bool DateBox::eventFilter(QObject* watched, QEvent* event)
 
 void DateBox::clickReleased()
 {
-    // A person who clicks into the box and types a whole date means that date,
-    // wherever the click landed: the entry starts at the first part. A click into
-    // the box the person already works in picks the part under the pointer, to
-    // change it alone, unless the pointer was dragged over a text of their own.
-    if (pressEntered_) {
-        pressEntered_ = false;
-        selectPart(0);
-        return;
-    }
-    wholeNext_ = false;
+    // A click picks the part under the pointer, whether it brought the focus or
+    // not, unless the pointer was dragged over a text of the person's own.
     if (!lineEdit()->hasSelectedText())
         setSelectedSection(currentSection());
 }
@@ -227,6 +231,14 @@ void DateBox::selectPart(int index)
 {
     setCurrentSectionIndex(qBound(0, index, sectionCount() - 1));
     setSelectedSection(currentSection());
+}
+
+DateTyping::Part DateBox::partShownSelected() const
+{
+    // The parts of "dd.MM.yyyy" are told apart by the dots before them.
+    const QLineEdit* edit = lineEdit();
+    const int at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    return DateTyping::Part(qBound(0, int(edit->text().left(at).count(u'.')), int(DateTyping::Year)));
 }
 
 void DateBox::keyPressEvent(QKeyEvent* event)
@@ -257,14 +269,14 @@ void DateBox::keyPressEvent(QKeyEvent* event)
     if (modifiers == Qt::NoModifier || modifiers == Qt::ControlModifier) {
         if (const int part = partReachedBy(event->key()); part >= 0) {
             selectPart(part);
-            wholeNext_ = false;
+            pickedHere_ = true;
             event->accept();
             return;
         }
     }
     if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_PageUp ||
         event->key() == Qt::Key_PageDown)
-        wholeNext_ = false;
+        pickedHere_ = true;
     QDateEdit::keyPressEvent(event);
 }
 
@@ -274,9 +286,9 @@ bool DateBox::typeKey(const QKeyEvent* event)
     const QString text = event->text();
     const bool character = modifiers == Qt::NoModifier && text.size() == 1 && text.front().isPrint();
     if (!typing_) {
-        if (!character || !isDigit(text.front()))
+        if (!character || !isDigit(text.front()) || isReadOnly())
             return false;
-        beginTyping(wholeNext_ ? DateTyping::Day : DateTyping::Part(qBound(0, currentSectionIndex(), 2)));
+        beginTyping(partShownSelected());
     }
     if (character) {
         typeCharacter(text.front());
@@ -298,7 +310,6 @@ bool DateBox::typeKey(const QKeyEvent* event)
 void DateBox::beginTyping(DateTyping::Part first)
 {
     typing_.emplace(first);
-    wholeTyping_ = wholeNext_;
     dateBefore_ = date();
     // While it shows a typing the text is no date the edit would accept: its
     // check is set aside, and it is told nothing until the typing ends.
@@ -306,32 +317,29 @@ void DateBox::beginTyping(DateTyping::Part first)
     lineEdit()->setValidator(nullptr);
 }
 
-bool DateBox::pickedPartFilled() const
+namespace {
+
+// The part a typing began at is full, and the typing is still read from there.
+bool firstPartFull(const DateTyping& typing)
 {
-    return !wholeTyping_ && (typing_->current() != typing_->first() || typing_->isWhole());
+    return typing.readFrom() == typing.first() && (typing.current() != typing.first() || typing.isWhole());
 }
+
+}  // namespace
 
 void DateBox::typeCharacter(QChar typed)
 {
-    if (pickedPartFilled() && isDigit(typed)) {
-        // Digits typed on past the part picked are a whole date, from the day:
-        // the click only put the caret somewhere in the box.
-        DateTyping whole(DateTyping::Day);
-        for (const QChar earlier : typing_->typed())
-            whole.type(earlier);
-        *typing_ = whole;
-        wholeTyping_ = true;
-    }
-    const bool filledBefore = pickedPartFilled();
+    const bool fullBefore = firstPartFull(*typing_);
     if (!typing_->type(typed))
         return;
-    if (wholeTyping_ && typing_->isWhole()) {
+    if (typing_->readFrom() == DateTyping::Day && typing_->isWhole()) {
         settle();
         return;
     }
-    // The part picked changes alone once it is filled, when that makes a date.
-    if (!filledBefore && pickedPartFilled()) {
-        if (const QDate made = typing_->date(date()); holds(made))
+    // A part picked in the box the person works in changes alone once it is
+    // full, when that makes a date.
+    if (pickedHere_ && !fullBefore && firstPartFull(*typing_)) {
+        if (const QDate made = typing_->date(dateBefore_); holds(made))
             apply(made);
     }
     showTyping();
@@ -341,10 +349,11 @@ void DateBox::showTyping()
 {
     QLineEdit* edit = lineEdit();
     const QSignalBlocker quiet(edit);
-    edit->setText(typing_->text(date()));
-    // The part picked stays marked once it is filled: that is what changed.
+    edit->setText(typing_->text(dateBefore_));
+    // Where the next digit goes is what shows selected; once nothing more goes
+    // in, the year typed stays marked.
     const auto [start, length] =
-        pickedPartFilled() ? typing_->range(typing_->first(), date()) : typing_->spot(date());
+        typing_->isWhole() ? typing_->range(DateTyping::Year, dateBefore_) : typing_->spot(dateBefore_);
     if (length > 0)
         edit->setSelection(start, length);
     else
@@ -380,23 +389,25 @@ bool DateBox::settle()
     if (!typing_)
         return true;
     const DateTyping typing = *typing_;
-    const bool wholeDate = wholeTyping_;
+    const QDate before = dateBefore_;
     dropTyping();
-    const QDate made = typing.date(date());
+    const DateTyping::Part from = typing.readFrom();
+    const QDate made = typing.date(before);
     if (holds(made)) {
         apply(made);
         // A whole date leaves the box ready for the next one; a part picked
         // stays picked.
-        wholeNext_ = wholeDate;
-        selectPart(wholeDate ? 0 : typing.first());
+        if (from == DateTyping::Day && typing.isWhole())
+            pickedHere_ = false;
+        selectPart(from);
         return true;
     }
-    // The date the typing began over stays (a part picked and filled may
-    // have changed it already), and the next digits begin a whole date.
-    apply(dateBefore_);
-    refuse(typing.text(dateBefore_));
-    wholeNext_ = true;
-    selectPart(0);
+    // The date the typing began over stays (a part picked and filled may have
+    // changed it already); what follows is judged once it ends.
+    apply(before);
+    refuse(typing.text(before), from);
+    pickedHere_ = false;
+    selectPart(from);
     return false;
 }
 
@@ -405,13 +416,26 @@ bool DateBox::holds(const QDate& made) const
     return made.isValid() && made >= minimumDate() && made <= maximumDate();
 }
 
-void DateBox::refuse(const QString& asTyped)
+void DateBox::refuse(const QString& asTyped, int part)
 {
-    const QString message =
-        QStringLiteral("%1 GEÇERLİ BİR TARİH DEĞİL.\nTARİH %2 OLARAK KALDI.").arg(asTyped.left(40), value());
+    unsaid_ = QStringLiteral("%1 GEÇERLİ BİR TARİH DEĞİL.\nTARİH %2 OLARAK KALDI.").arg(asTyped.left(40), value());
+    refusedPart_ = part;
     // Said once the event at hand is over: a message box opened inside a focus
-    // change or a click would take their place.
-    QTimer::singleShot(0, this, [message] { message_box::show(message, message_box::Icon::Information); });
+    // change or a click would take their place. A save said it already.
+    QTimer::singleShot(0, this, &DateBox::sayRefusal);
+}
+
+void DateBox::sayRefusal()
+{
+    if (unsaid_.isEmpty())
+        return;
+    message_box::show(std::exchange(unsaid_, QString()), message_box::Icon::Information);
+    // The date is typed again where it was refused, whichever way the person
+    // left the box (unless they began typing it again already).
+    if (isVisible() && isEnabled() && !typing_) {
+        setFocus(Qt::OtherFocusReason);
+        selectPart(refusedPart_);
+    }
 }
 
 void DateBox::pasteFromMenuHere(QMenu* menu)
@@ -430,14 +454,14 @@ void DateBox::pasteFromMenuHere(QMenu* menu)
 void DateBox::paste()
 {
     const QString pasted = QGuiApplication::clipboard()->text().trimmed();
-    if (pasted.isEmpty())
+    if (pasted.isEmpty() || isReadOnly())
         return;
     dropTyping();
     const QDate made = DateTyping::wholeDate(pasted);
     if (holds(made))
         apply(made);
     else
-        refuse(pasted);
-    wholeNext_ = true;
-    selectPart(0);
+        refuse(pasted, DateTyping::Day);
+    pickedHere_ = false;
+    selectPart(DateTyping::Day);
 }

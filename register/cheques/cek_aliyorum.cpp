@@ -291,6 +291,9 @@ cheque_record::Cheque cek_aliyorum::chequeOfBoxes() const
 
 void cek_aliyorum::save()
 {
+    // A due date typed that makes no date stops the save before anything is asked or written.
+    if (!tarihBox->confirmDate())
+        return;
     if (!checkInput())
         return;
     if (duzenle_) {

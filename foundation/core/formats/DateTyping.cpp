@@ -17,17 +17,54 @@ DateTyping::DateTyping(Part first) : first_(first) {}
 
 bool DateTyping::type(QChar typed)
 {
-    Parts now = parts();
-    const QString digitsBefore = now.digits[now.current];
-    const int partBefore = now.current;
-    if (!step(now, typed))
+    const QString longer = typed_ + typed;
+    const Part from = readingOf(first_, longer);
+    Parts after;
+    if (!read(from, longer, after))
         return false;
     // A dot that only confirms a part its digits filled changes nothing, and
     // taking it back must not look like doing nothing.
-    const bool confirmed = now.current == partBefore && now.digits[now.current] == digitsBefore;
-    if (!confirmed)
-        typed_ += typed;
+    if (from == readFrom() && after == parts())
+        return true;
+    typed_ = longer;
     return true;
+}
+
+bool DateTyping::Parts::operator==(const Parts& other) const
+{
+    return current == other.current && digits[Day] == other.digits[Day] && digits[Month] == other.digits[Month] &&
+           digits[Year] == other.digits[Year];
+}
+
+bool DateTyping::read(Part from, const QString& typed, Parts& parts)
+{
+    parts = Parts();
+    parts.current = from;
+    for (const QChar character : typed) {
+        if (!step(parts, character))
+            return false;
+    }
+    return true;
+}
+
+DateTyping::Part DateTyping::readingOf(Part first, const QString& typed)
+{
+    if (first == Day)
+        return Day;
+    Parts there;
+    if (!read(first, typed, there))
+        return Day;
+    const QString& month = there.digits[Month];
+    const bool monthEnded = month.size() == kWidths[Month] || (there.current > Month && !month.isEmpty());
+    const int value = month.toInt();
+    if (first == Month && monthEnded && (value < 1 || value > 12))
+        return Day;
+    return first;
+}
+
+DateTyping::Part DateTyping::readFrom() const
+{
+    return readingOf(first_, typed_);
 }
 
 bool DateTyping::step(Parts& parts, QChar typed)
@@ -63,11 +100,9 @@ void DateTyping::takeBack()
 
 DateTyping::Parts DateTyping::parts() const
 {
-    Parts replayed;
-    replayed.current = first_;
-    for (const QChar typed : typed_)
-        step(replayed, typed);
-    return replayed;
+    Parts read;
+    DateTyping::read(readFrom(), typed_, read);
+    return read;
 }
 
 DateTyping::Part DateTyping::current() const
@@ -85,7 +120,7 @@ QDate DateTyping::date(const QDate& before) const
 {
     const Parts now = parts();
     int values[] = {before.day(), before.month(), before.year()};
-    for (int part = first_; part <= Year; ++part) {
+    for (int part = readFrom(); part <= Year; ++part) {
         const QString& digits = now.digits[part];
         if (digits.isEmpty())
             continue;
@@ -101,11 +136,12 @@ QDate DateTyping::date(const QDate& before) const
 QStringList DateTyping::partTexts(const QDate& before) const
 {
     const Parts now = parts();
+    const Part from = readFrom();
     QStringList texts;
     const int values[] = {before.day(), before.month(), before.year()};
     for (int part = Day; part <= Year; ++part) {
         const QString& digits = now.digits[part];
-        if (part < first_ || digits.isEmpty())
+        if (part < from || digits.isEmpty())
             texts << QStringLiteral("%1").arg(values[part], kWidths[part], 10, QLatin1Char('0'));
         else
             texts << (part < now.current ? digits.rightJustified(kWidths[part], u'0') : digits);

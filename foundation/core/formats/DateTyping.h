@@ -9,6 +9,13 @@
 // comma, a slash or a dash does the same, and a dot right after a part its
 // digits filled only confirms it ("15.01.2027" as well as "15012027").
 //
+// A typing begun at the month or the year is read from there, unless only the
+// day can make sense of it: then it is read whole, from the day. That is so
+// when, read from the part it began at, digits run past the year, a dot comes
+// where no part follows, or the month typed is one no year has (00, 13 and
+// above). So "2012" begun at the year is the year 2012, "20012027" is
+// 20.01.2027, and "15012027" begun at the month is 15.01.2027.
+//
 // Nothing is judged a part at a time: the typing makes one date, from its
 // parts and, for the parts it has not reached, from the date the box had. A
 // year of two digits is in this century (27 is 2027); one of one or three
@@ -28,7 +35,10 @@ public:
     bool isEmpty() const { return typed_.isEmpty(); }
     // The characters taken, in order.
     const QString& typed() const { return typed_; }
+    // The part the typing began at.
     Part first() const { return first_; }
+    // The part the typing is read from: the one it began at, or the day.
+    Part readFrom() const;
     // The part the next digit goes into.
     Part current() const;
     // The year's four digits are in: nothing more goes in.
@@ -54,9 +64,13 @@ private:
         QString digits[3];
         int current = Day;
         bool filled = false;  // the part before `current` ended by its digits
+        bool operator==(const Parts& other) const;
     };
-    Parts parts() const;
+    // `typed` read from `from`; false when a character is not taken there.
+    static bool read(Part from, const QString& typed, Parts& parts);
     static bool step(Parts& parts, QChar typed);
+    static Part readingOf(Part first, const QString& typed);
+    Parts parts() const;
     QStringList partTexts(const QDate& before) const;
 
     Part first_;

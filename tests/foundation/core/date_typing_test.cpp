@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "foundation/core/formats/DateTyping.h"
 
 namespace {
@@ -68,6 +70,68 @@ TEST(DateTyping, AWholeDateIsJudgedWholeWhateverTheDateBefore)
         EXPECT_EQ(typing.text(day(c.before)), QString::fromLatin1(c.shown));
         EXPECT_EQ(typing.isWhole(), c.whole);
     }
+}
+
+TEST(DateTyping, ATypingIsReadFromThePartItBeganAtUnlessOnlyTheDayMakesSenseOfIt)
+{
+    using P = DateTyping::Part;
+    struct Case {
+        P first;
+        const char* keys;
+        P readFrom;
+        const char* date;   // over 20.05.2025; "" for no date
+        const char* shown;
+    };
+    const Case cases[] = {
+        // The year begun at: its digits, and nothing else, go there.
+        {P::Year, "2012", P::Year, "20.05.2012", "20.05.2012"},
+        {P::Year, "2001", P::Year, "20.05.2001", "20.05.2001"},
+        {P::Year, "12", P::Year, "20.05.2012", "20.05.12"},
+        {P::Year, "2", P::Year, "", "20.05.2"},
+        {P::Year, "201", P::Year, "", "20.05.201"},
+        // Digits past the year, or a dot after its digits: a whole date from the day.
+        {P::Year, "20012027", P::Day, "20.01.2027", "20.01.2027"},
+        {P::Year, "20012", P::Day, "", "20.01.2"},
+        {P::Year, "15.01.2027", P::Day, "15.01.2027", "15.01.2027"},
+        {P::Year, "20.", P::Day, "20.05.2025", "20.05.2025"},
+        {P::Year, "1.6", P::Day, "01.06.2025", "01.6.2025"},
+        // The month begun at: the month, then the year after it.
+        {P::Month, "06", P::Month, "20.06.2025", "20.06.2025"},
+        {P::Month, "3", P::Month, "20.03.2025", "20.3.2025"},
+        {P::Month, "0", P::Month, "", "20.0.2025"},
+        {P::Month, "06.", P::Month, "20.06.2025", "20.06.2025"},
+        {P::Month, "062012", P::Month, "20.06.2012", "20.06.2012"},
+        {P::Month, "06.2012", P::Month, "20.06.2012", "20.06.2012"},
+        {P::Month, "1.6", P::Month, "", "20.01.6"},
+        // A month no year has, digits past the year, a dot past it: from the day.
+        {P::Month, "15", P::Day, "15.05.2025", "15.05.2025"},
+        {P::Month, "150", P::Day, "", "15.0.2025"},
+        {P::Month, "00", P::Day, "", "00.05.2025"},
+        {P::Month, "15012027", P::Day, "15.01.2027", "15.01.2027"},
+        {P::Month, "05032027", P::Day, "05.03.2027", "05.03.2027"},
+        {P::Month, "1.6.2027", P::Day, "01.06.2027", "01.06.2027"},
+        // Begun at the day: always from the day.
+        {P::Day, "2012", P::Day, "20.12.2025", "20.12.2025"},
+    };
+    const QDate before(2025, 5, 20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + " from part " + std::to_string(c.first));
+        DateTyping typing(c.first);
+        for (const char* key = c.keys; *key; ++key)
+            EXPECT_TRUE(typing.type(QLatin1Char(*key))) << "refused: " << *key;
+        EXPECT_EQ(typing.readFrom(), c.readFrom);
+        EXPECT_EQ(typing.date(before), day(c.date));
+        EXPECT_EQ(typing.date(before).isValid(), *c.date != 0);
+        EXPECT_EQ(typing.text(before), QString::fromLatin1(c.shown));
+    }
+
+    // What neither reading takes is refused; taking back returns to the part begun at.
+    DateTyping typing = typed("20012027", P::Year);
+    EXPECT_FALSE(typing.type(u'1'));
+    for (int back = 0; back < 4; ++back)
+        typing.takeBack();
+    EXPECT_EQ(typing.readFrom(), P::Year);
+    EXPECT_EQ(typing.date(before), QDate(2001, 5, 20));
 }
 
 TEST(DateTyping, TheNextDigitGoesAfterThoseTypedOrOverTheWholePartReached)
