@@ -98,6 +98,27 @@ public:
         const auto after = std::upper_bound(tops_.begin(), tops_.end(), y + kGap);
         return qMax(0, int(after - tops_.begin()) - 1);
     }
+    // The page counted as shown, from 0: the page that fills most of the view.
+    // Of pages that fill as much (whole pages of a zoomed-out view), the first,
+    // but once the view has come to the end the last: there the last page has
+    // come as far as it can.
+    int pageFillingMost() const
+    {
+        const qint64 top = verticalScrollBar()->value();
+        const qint64 bottom = top + viewport()->height();
+        const bool atEnd = verticalScrollBar()->maximum() > 0 && top >= verticalScrollBar()->maximum();
+        int most = pageAt(top);
+        qint64 mostShown = -1;
+        for (int i = most; i < int(tops_.size()) && tops_[size_t(i)] < bottom; ++i) {
+            const qint64 pageTop = tops_[size_t(i)];
+            const qint64 shown = qMin(pageTop + pageSize(i).height(), bottom) - qMax(pageTop, top);
+            if (shown > mostShown || (atEnd && shown == mostShown)) {
+                most = i;
+                mostShown = shown;
+            }
+        }
+        return most;
+    }
     int widestPage() const { return widest_; }
 
 protected:
@@ -237,12 +258,11 @@ bool PreviewWindow::complete() const
 
 int PreviewWindow::currentPage() const
 {
-    const int top = view_->verticalScrollBar()->value();
     // The last pages cannot come to the top of the view: where a page move left
     // the view, the page moved to is the page shown.
-    if (movedTo_ > 0 && top == movedToTop_)
+    if (movedTo_ > 0 && view_->verticalScrollBar()->value() == movedToTop_)
         return movedTo_;
-    return view_->pageAt(top) + 1;
+    return view_->pageFillingMost() + 1;
 }
 
 void PreviewWindow::showPage(int page)
