@@ -20,7 +20,8 @@ public:
                           Qt::MatchFlags flags) const override
     {
         const bool typedBeginning = (flags & Qt::MatchTypeMask) == Qt::MatchStartsWith &&
-                                    !flags.testFlag(Qt::MatchCaseSensitive) && !start.parent().isValid();
+                                    !flags.testFlag(Qt::MatchCaseSensitive) && start.isValid() &&
+                                    !start.parent().isValid();
         if (!typedBeginning)
             return QStandardItemModel::match(start, role, value, hits, flags);
         const QString typed = value.toString();
