@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "foundation/ui/MessageBox.h"
@@ -55,6 +56,9 @@ public:
         horizontalScrollBar()->setSingleStep(40);
         pagesAdded();
     }
+
+    // Runs whenever the view changes its size: another page may fill it most now.
+    void setOnResize(std::function<void()> onResize) { onResize_ = std::move(onResize); }
 
     double zoom() const { return zoom_; }
     void setZoom(double zoom)
@@ -143,6 +147,8 @@ protected:
     {
         QAbstractScrollArea::resizeEvent(event);
         updateScrollBars();
+        if (onResize_)
+            onResize_();
     }
 
     void scrollContentsBy(int, int) override { viewport()->update(); }
@@ -178,6 +184,7 @@ private:
     std::vector<qint64> tops_;
     int widest_ = 0;
     QCache<int, QImage> pictures_;
+    std::function<void()> onResize_;
 };
 
 PreviewWindow::PreviewWindow(std::unique_ptr<report_layout::Pagination> pages, const QString& reportName,
@@ -238,6 +245,7 @@ PreviewWindow::PreviewWindow(std::unique_ptr<report_layout::Pagination> pages, c
     connect(layoutTimer_, &QTimer::timeout, this, &PreviewWindow::layOutSome);
 
     connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, &PreviewWindow::updatePageLabel);
+    view_->setOnResize([this] { updatePageLabel(); });
     resize(1180, 860);
     updateProgress();
     if (!pages_->finished())

@@ -484,6 +484,7 @@ protected:
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kGenerousWaitMs));
         ASSERT_TRUE(window->complete() || finished.wait(kGenerousWaitMs));
+        letLayoutsSettle(*window);  // the progress bar gone
     }
     void press(const char* button)
     {
@@ -538,9 +539,9 @@ TEST_F(PreviewPages, ThePageButtonsCountThePageTheyShowUpToTheLast)
 }
 
 // An eight-page statement, zoomed out once so that the view holds more than a
-// page, scrolled with the wheel: the page counted is the page that fills most
-// of the view (the last one at the end), and the page buttons and their keys
-// move on from the page counted.
+// page, scrolled with the wheel and its window made lower and higher: the page
+// counted is the page that fills most of the view (the last one at the end),
+// and the page buttons and their keys move on from the page counted.
 TEST_F(PreviewPages, ThePageCountedIsThePageThatFillsMostOfTheView)
 {
     showLaidOut(230);
@@ -557,6 +558,16 @@ TEST_F(PreviewPages, ThePageCountedIsThePageThatFillsMostOfTheView)
     while (scroll()->value() < pageStep / 2)
         turnWheel(-1);
     ASSERT_LT(scroll()->value(), pageStep - 16) << "the view's top went past page 1";
+    EXPECT_EQ(pageLabel(), "Sayfa 2 / 8");
+    // The window made so low that its view holds less than what is left of
+    // page 1: page 1 fills it; made high again, page 2 fills most of it again.
+    const int leftOfPage1 = int(pageStep) - scroll()->value();
+    const int fullHeight = window->height();
+    window->resize(window->width(), fullHeight - view + leftOfPage1 / 2);
+    ASSERT_TRUE(waitUntil([&] { return pages()->viewport()->height() < leftOfPage1; }));
+    EXPECT_EQ(pageLabel(), "Sayfa 1 / 8");
+    window->resize(window->width(), fullHeight);
+    ASSERT_TRUE(waitUntil([&] { return pages()->viewport()->height() == view; }));
     EXPECT_EQ(pageLabel(), "Sayfa 2 / 8");
     press("nextButton");
     EXPECT_EQ(pageLabel(), "Sayfa 3 / 8");
