@@ -128,14 +128,6 @@ void prepareUntimed(benchmark::State& state, Setting& s, bool afterAnother)
     state.ResumeTiming();
 }
 
-// The runner as the program starts it, but shown: a minimized window paints no page.
-QProcessEnvironment runnerEnvironment()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("RAPORLA_PENCERE"));
-    return environment;
-}
-
 // The click, the runner started on the saved report in a process of its own, and
 // its first page painted there; the time from the click to that paint.
 void clickToFirstPage(benchmark::State& state, bool afterAnother)
@@ -145,7 +137,6 @@ void clickToFirstPage(benchmark::State& state, bool afterAnother)
         s.use();
         prepareUntimed(state, s, afterAnother);
         QProcess runner;
-        runner.setProcessEnvironment(runnerEnvironment());
         runner.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         Fr_raport_module::setLauncher([&runner](const QString&, const QStringList& arguments) {
             runner.start(QStringLiteral(RUNNER_PROBE), arguments);
@@ -190,8 +181,7 @@ void ClickToPdf(benchmark::State& state)
         prepareUntimed(state, s, false);
         Fr_raport_module::setLauncher([&](const QString&, const QStringList& arguments) {
             QProcess runner;
-            runner.setProcessEnvironment(runnerEnvironment());
-            runner.start(runnerProgram, QStringList{"--pdf", pdf} + arguments);
+                runner.start(runnerProgram, QStringList{"--pdf", pdf} + arguments);
             runner.waitForFinished(-1);
             exitCode = runner.exitStatus() == QProcess::NormalExit ? runner.exitCode() : -1;
             return true;

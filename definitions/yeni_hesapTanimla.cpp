@@ -39,16 +39,10 @@ void yeni_hesapTanimla::buildControls()
     Check1 = new QCheckBox(QStringLiteral("Hesap Sahibi Firma Adınadır."), Picture1);
     Check1->setObjectName(QStringLiteral("Check1"));
     Text3 = firm_controls::textBox(QStringLiteral("Text3"), 8.25, false, Picture1);
-    Combo2 = new QComboBox(Picture1);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo3 = new QComboBox(Picture1);
-    Combo3->setObjectName(QStringLiteral("Combo3"));
+    Combo2 = firm_controls::comboBox(QStringLiteral("Combo2"), Picture1);
+    Combo3 = firm_controls::comboBox(QStringLiteral("Combo3"), Picture1);
     new BranchCompletion(Combo3);
     Text4 = firm_controls::textBox(QStringLiteral("Text4"), 9, false, Picture1);
-    for (QComboBox* box : {Combo2, Combo3}) {
-        box->setMinimumHeight(26);
-        box->setMaxVisibleItems(16);
-    }
 
     auto* boxes = new QFormLayout(Picture1);
     boxes->addRow(Check1);

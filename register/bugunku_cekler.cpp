@@ -27,9 +27,7 @@ bugunku_cekler::bugunku_cekler(QWidget* parent) : QDialog(parent)
     aicAlphaImage2->setPicture(pictures::cheque(aicAlphaImage2->size()));
 
     Label1 = controls::label(QStringLiteral("Label1"), QStringLiteral("HAREKET YÖNÜ"), Picture3, twips::rect(180, 270, 1800, 360), true);
-    Combo1 = new QComboBox(Picture3);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(twips::rect(2040, 225, 3600, 450));
+    Combo1 = controls::comboBox(QStringLiteral("Combo1"), Picture3, twips::rect(2040, 225, 3600, 450));
     Combo1->addItems({QStringLiteral("ALDIĞIMIZ ÇEKLER"), QStringLiteral("KESTİĞİMİZ ÇEKLER")});
     Combo1->setCurrentIndex(0);
 

@@ -164,9 +164,7 @@ void cek_ana::buildFilterBar()
 {
     Picture2 = controls::panel(QStringLiteral("Picture2"), this);
     Label1 = controls::label(QStringLiteral("Label1"), QStringLiteral("HAREKET YÖNÜ"), Picture2, twips::rect(150, 120, 3000, 330), true);
-    Combo1 = new QComboBox(Picture2);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(twips::rect(150, 480, 3000, 390));
+    Combo1 = controls::comboBox(QStringLiteral("Combo1"), Picture2, twips::rect(150, 480, 3000, 390));
     Combo1->addItems({QStringLiteral("ALDIĞIMIZ ÇEKLER"), QStringLiteral("KESTİĞİMİZ ÇEKLER")});
 
     Label2 = controls::label(QStringLiteral("Label2"), QStringLiteral("Başlangıç Tarihi:"), Picture2, twips::rect(3450, 150, 1680, 330));
@@ -179,9 +177,7 @@ void cek_ana::buildFilterBar()
     tarihboX2->setGeometry(twips::rect(5160, 570, 1950, 390));
 
     Label4 = controls::label(QStringLiteral("Label4"), QStringLiteral("BANKA"), Picture2, twips::rect(7380, 120, 3600, 330), true);
-    Combo2 = new QComboBox(Picture2);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->setGeometry(twips::rect(7380, 480, 3600, 390));
+    Combo2 = controls::comboBox(QStringLiteral("Combo2"), Picture2, twips::rect(7380, 480, 3600, 390));
 
     aicAlphaImage3 = controls::picture(QStringLiteral("aicAlphaImage3"), Picture2, twips::rect(11220, 420, 480, 480));
     aicAlphaImage3->setPicture(pictures::magnifier(aicAlphaImage3->size()));

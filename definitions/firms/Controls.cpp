@@ -1,5 +1,6 @@
 #include "definitions/firms/Controls.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,6 +8,7 @@
 
 #include "definitions/ui/WindowParts.h"
 #include "foundation/textbox/Text.h"
+#include "foundation/ui/ComboBox.h"
 #include "foundation/ui/WindowButton.h"
 
 namespace firm_controls {
@@ -52,6 +54,14 @@ Text* textBox(const QString& name, double size, bool multiLine, QWidget* parent)
                           parent);
     made->setObjectName(name);
     made->setFixedHeight(multiLine ? 90 : 26);
+    return made;
+}
+
+QComboBox* comboBox(const QString& name, QWidget* parent)
+{
+    QComboBox* made = combo_box::make(name, parent);
+    made->setMinimumHeight(26);
+    made->setMaxVisibleItems(16);
     return made;
 }
 

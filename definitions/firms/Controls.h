@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -20,5 +21,7 @@ QLabel* label(const QString& name, const QString& caption, QWidget* parent);
 // A free-text box in bold Tahoma of `size` points, framed in pale blue and pink
 // while it has the focus; multiLine for an address.
 Text* textBox(const QString& name, double size, bool multiLine, QWidget* parent);
+// A combo box (combo_box::make) as tall as the text boxes, its list showing 16 entries.
+QComboBox* comboBox(const QString& name, QWidget* parent);
 
 }  // namespace firm_controls

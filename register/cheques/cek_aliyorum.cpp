@@ -57,15 +57,6 @@ Text* amountBox(QWidget* parent)
     return box;
 }
 
-QComboBox* comboBox(const QString& name, QWidget* parent)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setMinimumHeight(26);
-    box->setMaxVisibleItems(16);
-    return box;
-}
-
 // Selects every entry equal to `text` in turn, so the last equal one stays
 // selected; with none equal, nothing is selected.
 void selectEqualEntries(QComboBox* box, const QString& text)

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QSet>
 #include <QStandardPaths>
 #include <deque>
@@ -279,18 +278,6 @@ QString statementDatabase()
     return program_folder::file(QStringLiteral("\\FRData.mdb"));
 }
 
-// The runner is started minimized and given the focus, as it always has been.
-bool startDetached(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("RAPORLA_PENCERE"), QStringLiteral("minimized"));
-    process.setProcessEnvironment(environment);
-    return process.startDetached();
-}
-
 // What the statement connection is set to, once opened.
 void tuneForStatements(Connection& connection)
 {
@@ -463,7 +450,9 @@ void RaporuCalistir()
     saved->saveToFile(path);
 
     const QString runner = program_folder::file(QStringLiteral("\\raporla"));
-    const bool started = launcher() ? launcher()(runner, {path}) : startDetached(runner, {path});
+    // The runner goes on by itself, not waited for; its one window, the
+    // preview, comes up in front with the focus.
+    const bool started = launcher() ? launcher()(runner, {path}) : QProcess::startDetached(runner, {path});
     if (!started)
         throw ReportError(QStringLiteral("RAPOR PROGRAMI BAŞLATILAMADI: ") + runner);
 }

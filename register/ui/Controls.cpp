@@ -1,11 +1,13 @@
 #include "register/ui/Controls.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "definitions/ui/WindowParts.h"
+#include "foundation/ui/ComboBox.h"
 #include "foundation/ui/ImageButton.h"
 #include "foundation/ui/WindowButton.h"
 
@@ -27,6 +29,13 @@ QLabel* label(const QString& name, const QString& caption, QWidget* parent, cons
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent, const QRect& place)
 {
     QPushButton* created = window_button::make(name, caption, parent);
+    created->setGeometry(place);
+    return created;
+}
+
+QComboBox* comboBox(const QString& name, QWidget* parent, const QRect& place)
+{
+    QComboBox* created = combo_box::make(name, parent);
     created->setGeometry(place);
     return created;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class ImageButton;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -17,6 +18,8 @@ namespace controls {
 QLabel* label(const QString& name, const QString& caption, QWidget* parent, const QRect& place, bool bold = false);
 // The windows' one button (window_button::make), at its place.
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent, const QRect& place);
+// The windows' one combo box (combo_box::make), at its place.
+QComboBox* comboBox(const QString& name, QWidget* parent, const QRect& place);
 // A framed panel that holds other controls.
 QFrame* panel(const QString& name, QWidget* parent);
 // A picture that is pointed at and clicked, never tabbed to.

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "foundation/ui/MessageBox.h"
@@ -55,6 +56,9 @@ public:
         horizontalScrollBar()->setSingleStep(40);
         pagesAdded();
     }
+
+    // Runs whenever the view changes its size: another page may fill it most now.
+    void setOnResize(std::function<void()> onResize) { onResize_ = std::move(onResize); }
 
     double zoom() const { return zoom_; }
     void setZoom(double zoom)
@@ -98,6 +102,27 @@ public:
         const auto after = std::upper_bound(tops_.begin(), tops_.end(), y + kGap);
         return qMax(0, int(after - tops_.begin()) - 1);
     }
+    // The page counted as shown, from 0: the page that fills most of the view.
+    // Of pages that fill as much (whole pages of a zoomed-out view), the first,
+    // but once the view has come to the end the last: there the last page has
+    // come as far as it can.
+    int pageFillingMost() const
+    {
+        const qint64 top = verticalScrollBar()->value();
+        const qint64 bottom = top + viewport()->height();
+        const bool atEnd = verticalScrollBar()->maximum() > 0 && top >= verticalScrollBar()->maximum();
+        int most = pageAt(top);
+        qint64 mostShown = -1;
+        for (int i = most; i < int(tops_.size()) && tops_[size_t(i)] < bottom; ++i) {
+            const qint64 pageTop = tops_[size_t(i)];
+            const qint64 shown = qMin(pageTop + pageSize(i).height(), bottom) - qMax(pageTop, top);
+            if (shown > mostShown || (atEnd && shown == mostShown)) {
+                most = i;
+                mostShown = shown;
+            }
+        }
+        return most;
+    }
     int widestPage() const { return widest_; }
 
 protected:
@@ -122,6 +147,8 @@ protected:
     {
         QAbstractScrollArea::resizeEvent(event);
         updateScrollBars();
+        if (onResize_)
+            onResize_();
     }
 
     void scrollContentsBy(int, int) override { viewport()->update(); }
@@ -157,6 +184,7 @@ private:
     std::vector<qint64> tops_;
     int widest_ = 0;
     QCache<int, QImage> pictures_;
+    std::function<void()> onResize_;
 };
 
 PreviewWindow::PreviewWindow(std::unique_ptr<report_layout::Pagination> pages, const QString& reportName,
@@ -217,6 +245,7 @@ PreviewWindow::PreviewWindow(std::unique_ptr<report_layout::Pagination> pages, c
     connect(layoutTimer_, &QTimer::timeout, this, &PreviewWindow::layOutSome);
 
     connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, &PreviewWindow::updatePageLabel);
+    view_->setOnResize([this] { updatePageLabel(); });
     resize(1180, 860);
     updateProgress();
     if (!pages_->finished())
@@ -237,12 +266,11 @@ bool PreviewWindow::complete() const
 
 int PreviewWindow::currentPage() const
 {
-    const int top = view_->verticalScrollBar()->value();
     // The last pages cannot come to the top of the view: where a page move left
     // the view, the page moved to is the page shown.
-    if (movedTo_ > 0 && top == movedToTop_)
+    if (movedTo_ > 0 && view_->verticalScrollBar()->value() == movedToTop_)
         return movedTo_;
-    return view_->pageAt(top) + 1;
+    return view_->pageFillingMost() + 1;
 }
 
 void PreviewWindow::showPage(int page)

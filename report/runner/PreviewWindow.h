@@ -27,7 +27,8 @@ public:
 
     int pageCount() const;
     // The page shown, from 1: the page a page move went to while the view stays
-    // where it put it, otherwise the page at the top of the view.
+    // where it put it, otherwise the page that fills most of the view (the last
+    // one once the view is at the end). The page moves go on from it.
     int currentPage() const;
     void showPage(int page);
     // Whether every page is laid out.

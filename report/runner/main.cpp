@@ -16,12 +16,6 @@
 
 namespace {
 
-// The program starts the runner minimized, as it always has.
-bool startMinimized()
-{
-    return qEnvironmentVariable("RAPORLA_PENCERE").compare(QLatin1String("minimized"), Qt::CaseInsensitive) == 0;
-}
-
 int writePdf(const QString& reportPath, const QString& pdfPath)
 {
     try {
@@ -37,10 +31,10 @@ int preview(const QString& reportPath)
 {
     try {
         PreviewWindow window(report_runner::open(reportPath), QFileInfo(reportPath).completeBaseName());
-        if (startMinimized())
-            window.showMinimized();
-        else
-            window.show();
+        // The preview is what the person who asked for the statement waits for:
+        // it comes up at its normal size, in front, with the focus.
+        window.showNormal();
+        window.raise();
         window.activateWindow();
         return QApplication::exec();
     } catch (const ReportError& error) {

@@ -178,3 +178,21 @@ inline void whileModalIsUp(const std::function<void()>& open, const std::functio
     });
     open();
 }
+
+// While it lives, the desktop's pause that ends a typed search in a list
+// (QApplication::keyboardInputInterval) is longer than any test: the keys of one
+// word stay one search, however slow the machine. A list typed into again
+// meanwhile goes on with the same search, so each word needs a list of its own.
+class OneSearchPerWord {
+public:
+    OneSearchPerWord() : usual_(QApplication::keyboardInputInterval())
+    {
+        QApplication::setKeyboardInputInterval(kGenerousWaitMs);
+    }
+    ~OneSearchPerWord() { QApplication::setKeyboardInputInterval(usual_); }
+    OneSearchPerWord(const OneSearchPerWord&) = delete;
+    OneSearchPerWord& operator=(const OneSearchPerWord&) = delete;
+
+private:
+    int usual_;
+};

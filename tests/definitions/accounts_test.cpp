@@ -125,6 +125,25 @@ TEST_F(AccountWindowsTest, NewAccountIsStoredWithItsBranchAsTheBoxShowsIt)
     EXPECT_TRUE(module_ana::SUBE_ADLARI.mid(0, module_ana::SUBE_SAYISI).contains("KADIKÖY"));
 }
 
+// The bank picked from the keyboard is found the Turkish way: "vakıfb" is
+// VAKIFBANK, not VAKIF KATILIM.
+TEST_F(AccountWindowsTest, ABankTypedIntoTheBankBoxIsFoundTheTurkishWay)
+{
+    const OneSearchPerWord oneSearch;
+    QString chosen;
+    inEditor(false, {}, [&] {
+        QWidget& editor = form<yeni_hesapTanimla>();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor, kGenerousWaitMs));
+        clickInto(text("Text3")->activeBox());
+        work("{Tab}");
+        ASSERT_EQ(QApplication::focusWidget(), combo("Combo2"));
+        work("vakıfb");
+        chosen = combo("Combo2")->currentText();
+        click<yeni_hesapTanimla>("Button4");
+    });
+    EXPECT_EQ(chosen, "VAKIFBANK");
+}
+
 TEST_F(AccountWindowsTest, SaveChecksHolderBankAndNumberInThatOrder)
 {
     struct Case {

@@ -300,6 +300,33 @@ TEST_F(MainWindowTest, EveryFilterReloadsOnceAfterActivation)
     }
 }
 
+// The bank filter picked from the keyboard, on the closed box and in its open
+// list: the bank found the Turkish way ("vakıfb" is VAKIFBANK, not VAKIF
+// KATILIM) is the one the list is reloaded for.
+TEST_F(MainWindowTest, ABankTypedIntoTheFilterIsFoundTheTurkishWayAndReloadsTheList)
+{
+    addCheque({.due = "01.06.2021", .bank = "VAKIF KATILIM"});
+    addCheque({.due = "02.06.2021", .bank = "VAKIFBANK"});
+    const OneSearchPerWord oneSearch;
+    for (const bool openList : {false, true}) {
+        SCOPED_TRACE(openList ? "in the open list" : "on the closed box");
+        cek_ana& window = activeMainWindow();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kGenerousWaitMs));
+        // From the search box back to the bank filter, as the keys go.
+        clickInto(window.Text1->activeBox());
+        work("{Shift+Tab}");
+        ASSERT_EQ(QApplication::focusWidget(), window.Combo2);
+        if (openList)
+            work("{Alt+Down}");
+        work(openList ? "vakıfb{Return}" : "vakıfb");
+        letReloadRun(window);
+        EXPECT_EQ(window.Combo2->currentText(), "VAKIFBANK");
+        EXPECT_EQ(listedDates(window), QStringList{"02.06.2021"});
+        unloadAll();  // the next way types into a list of its own
+    }
+}
+
 // A date box changed at a person's pace, on the shown and active main window:
 // the event loop turns between the keys as it does between a person's.
 class DateChangesTest : public MainWindowTest {

@@ -6,6 +6,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <csignal>
 
 #include "foundation/core/access/Connection.h"
 #include "foundation/core/access/DataError.h"
@@ -21,6 +23,7 @@
 #include "report/Report.h"
 #include "report/Runner.h"
 #include "tests/common/MessageBoxFixture.h"
+#include "tests/common/Waiting.h"
 #include "tests/register/RegisterFixture.h"
 
 namespace {
@@ -489,4 +492,42 @@ TEST_F(StatementFromTheMainWindow, RowsThatCannotBeWrittenAreSaidInOneMessage)
     EXPECT_TRUE(shownBoxes[0].text.startsWith(statement::kRowsNotWritten)) << shownBoxes[0].text.toStdString();
     EXPECT_EQ(shownBoxes[0].icon, message_box::Icon::Critical);
     EXPECT_EQ(launches, 0);
+}
+
+namespace {
+
+QString textOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+}  // namespace
+
+// YAZICI ÇIKTISI starts the runner as it always does: a process of its own, not
+// waited for. The runner in the program folder is the probe built from the
+// runner's own main, which writes how its preview came up. That preview is what
+// the person waits for: shown at its normal size, in front, with the focus.
+TEST_F(StatementFromTheMainWindow, TheRunnersPreviewComesUpInFrontAtItsNormalSizeWithTheFocus)
+{
+    addCheque({.due = "01.02.2022", .amount = "1.250,50"});
+    ASSERT_TRUE(QFile::copy(SOURCE_DIR "/data/report/cekdokum.fr3", file("cekdokum.fr3")));
+    ASSERT_TRUE(QFile::copy(PREVIEW_PROBE, file("raporla")));
+    Fr_raport_module::setLauncher({});
+    cek_ana& window = activeMainWindow();
+    QTest::mouseClick(window.Button39, Qt::LeftButton);
+    ASSERT_EQ(window.Label10->text(), "1");
+
+    const QString probeReport = file("raporla.txt");
+    qputenv("PREVIEW_PROBE_REPORT", QFile::encodeName(probeReport));
+    QTest::mouseClick(window.Button7, Qt::LeftButton);
+    const bool cameUp = waitUntil([&] { return textOf(probeReport).contains(QStringLiteral("\npreview ")); });
+    qunsetenv("PREVIEW_PROBE_REPORT");
+
+    const QStringList lines = textOf(probeReport).split(u'\n', Qt::SkipEmptyParts);
+    if (!cameUp && !lines.isEmpty() && lines.first().startsWith(QStringLiteral("pid ")))
+        ::kill(pid_t(lines.first().mid(4).toLongLong()), SIGKILL);  // the runner whose preview never came up
+    EXPECT_TRUE(shownBoxes.isEmpty());
+    ASSERT_TRUE(cameUp) << "no preview became the active window: " << lines.join(" / ").toStdString();
+    EXPECT_EQ(lines.value(1), "preview shown 1 minimized 0 active 1");
 }

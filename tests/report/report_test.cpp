@@ -29,6 +29,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWheelEvent>
 #include <functional>
 #include <map>
 
@@ -559,27 +560,52 @@ TEST_F(RunnerLayout, ThePreviewShowsTheFirstPageAtOnceAndLaysOutTheRestWithProgr
     EXPECT_EQ(window.currentPage(), window.pageCount());
 }
 
+// The runner's window over a statement of some rows, shown, active and laid
+// out to its last page, worked through its toolbar and its pages.
+class PreviewPages : public RunnerLayout {
+protected:
+    void showLaidOut(int rows)
+    {
+        addRows(rows);
+        window = std::make_unique<PreviewWindow>(report_runner::open(save(boundTemplate(folder()))), "temp_report");
+        QSignalSpy finished(window.get(), &PreviewWindow::layoutFinished);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kGenerousWaitMs));
+        ASSERT_TRUE(window->complete() || finished.wait(kGenerousWaitMs));
+        letLayoutsSettle(*window);  // the progress bar gone
+    }
+    void press(const char* button)
+    {
+        QToolBar* bar = child<QToolBar>(*window, "toolbar");
+        QTest::mouseClick(bar->widgetForAction(child<QAction>(*window, button)), Qt::LeftButton);
+    }
+    QString pageLabel() { return child<QLabel>(*window, "pageLabel")->text(); }
+    QAbstractScrollArea* pages() { return child<QAbstractScrollArea>(*window, "scroll"); }
+    QScrollBar* scroll() { return pages()->verticalScrollBar(); }
+    // Notches of the wheel turned over the pages: down when negative.
+    void turnWheel(int notches)
+    {
+        QWidget* viewport = pages()->viewport();
+        const QPointF at = viewport->rect().center();
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+    }
+
+    std::unique_ptr<PreviewWindow> window;
+};
+
 // Zoomed out, the view holds more than one page and the last cannot come to its
 // top. The page buttons still count the page they move to, and the page before
 // the last is the one the previous-page button brings back.
-TEST_F(RunnerLayout, ThePageButtonsCountThePageTheyShowUpToTheLast)
+TEST_F(PreviewPages, ThePageButtonsCountThePageTheyShowUpToTheLast)
 {
-    addRows(110);
-    PreviewWindow window(report_runner::open(save(boundTemplate(folder()))), "temp_report");
-    QSignalSpy finished(&window, &PreviewWindow::layoutFinished);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(window.complete() || finished.wait(30000));
-    ASSERT_EQ(window.pageCount(), 4);
-    QToolBar* bar = child<QToolBar>(window, "toolbar");
-    QLabel* label = child<QLabel>(window, "pageLabel");
-    QScrollBar* scroll = child<QAbstractScrollArea>(window, "scroll")->verticalScrollBar();
-    const auto press = [&](const char* button) {
-        QTest::mouseClick(bar->widgetForAction(child<QAction>(window, button)), Qt::LeftButton);
-    };
+    showLaidOut(110);
+    ASSERT_EQ(window->pageCount(), 4);
     for (int out = 0; out < 3; ++out)
         press("zoomOutButton");
-    ASSERT_EQ(label->text(), "Sayfa 1 / 4");
+    ASSERT_EQ(pageLabel(), "Sayfa 1 / 4");
 
     struct Step {
         const char* button;
@@ -589,16 +615,70 @@ TEST_F(RunnerLayout, ThePageButtonsCountThePageTheyShowUpToTheLast)
                           {"nextButton", 4},     {"previousButton", 3}, {"previousButton", 2},
                           {"previousButton", 1}, {"previousButton", 1}};
     // Where the view stood when each page was first moved to: coming back shows it the same way.
-    std::map<int, int> shownAt{{1, scroll->value()}};
+    std::map<int, int> shownAt{{1, scroll()->value()}};
     for (const Step& step : steps) {
         SCOPED_TRACE(std::string(step.button) + " to page " + std::to_string(step.page));
         press(step.button);
-        EXPECT_EQ(label->text(), QString("Sayfa %1 / 4").arg(step.page));
-        EXPECT_EQ(window.currentPage(), step.page);
-        shownAt.try_emplace(step.page, scroll->value());
-        EXPECT_EQ(scroll->value(), shownAt[step.page]);
+        EXPECT_EQ(pageLabel(), QString("Sayfa %1 / 4").arg(step.page));
+        EXPECT_EQ(window->currentPage(), step.page);
+        shownAt.try_emplace(step.page, scroll()->value());
+        EXPECT_EQ(scroll()->value(), shownAt[step.page]);
     }
-    EXPECT_EQ(shownAt[4], scroll->maximum());
+    EXPECT_EQ(shownAt[4], scroll()->maximum());
+}
+
+// An eight-page statement, zoomed out once so that the view holds more than a
+// page, scrolled with the wheel and its window made lower and higher: the page
+// counted is the page that fills most of the view (the last one at the end),
+// and the page buttons and their keys move on from the page counted.
+TEST_F(PreviewPages, ThePageCountedIsThePageThatFillsMostOfTheView)
+{
+    showLaidOut(230);
+    ASSERT_EQ(window->pageCount(), 8);
+    press("zoomOutButton");
+    ASSERT_EQ(pageLabel(), "Sayfa 1 / 8");
+    // Where each page lies: eight pages one under another fill the scrolled height.
+    const int view = pages()->viewport()->height();
+    const double pageStep = (scroll()->maximum() + view) / 8.0;
+    ASSERT_GT(view, pageStep) << "the view holds no more than a page";
+
+    // Down past the middle of page 1: page 2 fills most of the view, though its
+    // top still lies below the view's.
+    while (scroll()->value() < pageStep / 2)
+        turnWheel(-1);
+    ASSERT_LT(scroll()->value(), pageStep - 16) << "the view's top went past page 1";
+    EXPECT_EQ(pageLabel(), "Sayfa 2 / 8");
+    // The window made so low that its view holds less than what is left of
+    // page 1: page 1 fills it; made high again, page 2 fills most of it again.
+    const int leftOfPage1 = int(pageStep) - scroll()->value();
+    const int fullHeight = window->height();
+    window->resize(window->width(), fullHeight - view + leftOfPage1 / 2);
+    ASSERT_TRUE(waitUntil([&] { return pages()->viewport()->height() < leftOfPage1; }));
+    EXPECT_EQ(pageLabel(), "Sayfa 1 / 8");
+    window->resize(window->width(), fullHeight);
+    ASSERT_TRUE(waitUntil([&] { return pages()->viewport()->height() == view; }));
+    EXPECT_EQ(pageLabel(), "Sayfa 2 / 8");
+    press("nextButton");
+    EXPECT_EQ(pageLabel(), "Sayfa 3 / 8");
+    QTest::keyClick(window.get(), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(pageLabel(), "Sayfa 2 / 8");
+
+    // Down to the end: page 8 fills the view; the page before it is 7.
+    while (scroll()->value() < scroll()->maximum())
+        turnWheel(-1);
+    EXPECT_EQ(pageLabel(), "Sayfa 8 / 8");
+    press("previousButton");
+    EXPECT_EQ(pageLabel(), "Sayfa 7 / 8");
+    EXPECT_EQ(window->currentPage(), 7);
+
+    // Back to the end and one notch up: page 8 still fills most of the view.
+    while (scroll()->value() < scroll()->maximum())
+        turnWheel(-1);
+    turnWheel(+1);
+    EXPECT_EQ(pageLabel(), "Sayfa 8 / 8");
+    press("nextButton");
+    EXPECT_EQ(pageLabel(), "Sayfa 8 / 8");
+    EXPECT_EQ(scroll()->value(), scroll()->maximum());
 }
 
 TEST_F(RunnerLayout, PagesLaidOutBitByBitAreThePagesLaidOutAtOnce)

@@ -122,14 +122,13 @@ QString SUBE_TAMAMLA(QString& yazilan)
     // The last match in cache order wins, so look from the end.
     for (int i = SUBE_SAYISI - 1; i >= 0; --i) {
         const QString& name = SUBE_ADLARI.at(i);
-        const QStringView prefix = QStringView(name).left(typedLength);
         bool equal;
         if (fresh && isUpperOf(upperBranches.at(i), name))
             equal = QStringView(upperBranches.at(i).upper).left(typedLength) == typedUpper;
         else
-            equal = database::TURKCE_BUYUK_HARF(prefix.toString()) == typedUpper;
+            equal = name_order::beginsWith(name, typedUpper);
         if (equal)
-            return name.mid(prefix.size());
+            return name.mid(typedLength);
     }
     return {};
 }

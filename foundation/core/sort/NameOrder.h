@@ -17,6 +17,12 @@ inline const QString kCollation = QStringLiteral("TURKCE");
 // Negative, zero or positive as `a` comes before, with or after `b`.
 int compare(QStringView a, QStringView b);
 
+// Whether `name` begins with `typed` as a Turkish reader means it: the first
+// letters of the name, as many as were typed, are the typed ones once both are
+// in Turkish upper case (i with İ, ı with I). The branch completion and the
+// drop-down lists' typed search find names this way.
+bool beginsWith(QStringView name, QStringView typed);
+
 // Sorts `items` by the name `nameOf` gives for each; items whose names compare
 // equal keep their order. Names read in the database's own order (by character
 // code) are mostly in Turkish order already: only letters such as Ç or İ move

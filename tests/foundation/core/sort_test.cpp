@@ -1,5 +1,6 @@
 #include "foundation/core/sort/ColumnCompare.h"
 #include "foundation/core/sort/DogalSirala.h"
+#include "foundation/core/sort/NameOrder.h"
 #include "tests/common/QStringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -98,4 +99,37 @@ TEST(ColumnSort, CellCompareFollowsTheKindsAndTheirTies)
         EXPECT_EQ(SiralamaKarsilastir(c.first, c.second, c.kind, false), c.expected) << c.first << " / " << c.second;
         EXPECT_EQ(SiralamaKarsilastir(c.first, c.second, c.kind, true), -c.expected) << c.first << " / " << c.second;
     }
+}
+
+// A typed beginning meets a name as a Turkish reader means it: i is İ and ı is
+// I, in either case; the other letters as ever.
+TEST(NameOrder, ANameBeginsWithWhatIsTypedInTurkishUpperCase)
+{
+    const struct {
+        const char* name;
+        const char* typed;
+        bool begins;
+    } cases[] = {
+        {"TAHSİLE VERİLDİ", "tahsile", true},
+        {"TAHSİL EDİLDİ", "tahsile", false},
+        {"VAKIFBANK", "vakıfb", true},
+        {"VAKIFBANK", "VAKIFB", true},
+        {"VAKIFBANK", "vakifb", false},
+        {"VAKIF KATILIM", "vakıfb", false},
+        {"İLKER", "i", true},
+        {"İLKER", "İ", true},
+        {"ILGAZ", "i", false},
+        {"ILGAZ", "ı", true},
+        {"ILGAZ", "I", true},
+        {"ŞEKERBANK", "şek", true},
+        {"çarşı", "ÇARŞ", true},
+        {"AKBANK", "akb", true},
+        {"HSBC", "hsbc", true},
+        {"AKBANK", "", true},
+        {"AK", "akbank", false},
+        {"", "a", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(name_order::beginsWith(QString::fromUtf8(c.name), QString::fromUtf8(c.typed)), c.begins)
+            << c.name << " / " << c.typed;
 }
