@@ -54,15 +54,6 @@ Account accountOf(const Recordset& row)
             row.Text(QStringLiteral("hesap_no"))};
 }
 
-void putFields(const QList<std::pair<QString, QString>>& fields)
-{
-    for (int i = 0; i < fields.size(); ++i) {
-        database::ALAN_ADLARI[i] = fields[i].first;
-        database::ALAN_DEGERLERI[i] = fields[i].second;
-    }
-    database::ALAN_SAYISI = fields.size();
-}
-
 // New rows need no id back; an edit rewrites the row with the kept id, as its editor read it.
 void write(const QString& table, const QString& keyField, bool edit, const QString& id, database::Snapshot& asRead)
 {
@@ -82,13 +73,6 @@ QList<Firm> load()
     return result;
 }
 
-Firm find(const QString& id)
-{
-    Firm result;
-    forEachRow(kFirmQuery, {id}, [&](const Recordset& row) { result = firmOf(row); });
-    return result;
-}
-
 database::Opened<Firm> open(const QString& id)
 {
     return definition_rows::open(kDatabase, kFirmQuery, id, kFirmFields, firmOf);
@@ -96,7 +80,7 @@ database::Opened<Firm> open(const QString& id)
 
 void save(const Firm& typed, bool edit, const QString& id, database::Snapshot& asRead)
 {
-    putFields({{QStringLiteral("firma_ad"), database::TURKCE_BUYUK_HARF(typed.ad)},
+    definition_rows::putFields({{QStringLiteral("firma_ad"), database::TURKCE_BUYUK_HARF(typed.ad)},
                {QStringLiteral("firma_tel"), typed.tel},
                {QStringLiteral("firma_fax"), typed.fax},
                {QStringLiteral("firma_adres"), typed.adres}});
@@ -140,7 +124,7 @@ database::Opened<Account> openAccount(const QString& id)
 
 void saveAccount(const Account& typed, bool edit, const QString& id, database::Snapshot& asRead)
 {
-    putFields({{kFirmId, typed.firmId},
+    definition_rows::putFields({{kFirmId, typed.firmId},
                {QStringLiteral("hesap_sahibi"), database::TURKCE_BUYUK_HARF(typed.sahibi)},
                {QStringLiteral("hesap_banka"), typed.banka},
                {QStringLiteral("hesap_sube"), typed.sube},

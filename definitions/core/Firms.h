@@ -28,9 +28,6 @@ struct Account {
 
 // Every firm, in name order.
 QList<Firm> load();
-// The firm with this id (the last row read when there are several); all texts
-// empty when it is gone.
-Firm find(const QString& id);
 // The firm as its editor opens it, with the row as read. Raises RecordGone when
 // it is gone (another copy of the program deleted it).
 database::Opened<Firm> open(const QString& id);

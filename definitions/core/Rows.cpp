@@ -4,7 +4,7 @@
 
 namespace definition_rows {
 
-void putFields(std::initializer_list<std::pair<QString, QString>> fields)
+void putFields(const QList<std::pair<QString, QString>>& fields)
 {
     int i = 0;
     for (const auto& [name, value] : fields) {

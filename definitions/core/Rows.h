@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include <initializer_list>
+#include <QList>
 #include <optional>
 #include <utility>
 
@@ -43,6 +43,6 @@ auto open(const QString& file, const QString& query, const QString& key, const Q
 }
 
 // Fills the parameter block with these fields and values, in order, and its count.
-void putFields(std::initializer_list<std::pair<QString, QString>> fields);
+void putFields(const QList<std::pair<QString, QString>>& fields);
 
 }  // namespace definition_rows

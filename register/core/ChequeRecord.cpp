@@ -1,5 +1,8 @@
 #include "register/core/ChequeRecord.h"
 
+#include <array>
+#include <optional>
+
 #include "definitions/core/Rows.h"
 #include "foundation/core/access/Recordset.h"
 #include "foundation/core/cache/module_ana.h"
@@ -25,11 +28,31 @@ QString chequeFilePath()
 
 const QString kChequeQuery = QStringLiteral("select * from CEKLERIM  where cek_id=?");
 
-// The twelve stored fields, in the order of the parameter block.
-const QStringList kFields{QStringLiteral("cek_yon"),    QStringLiteral("cek_vade"),     QStringLiteral("cek_tutar"),
-                          QStringLiteral("cek_no"),     QStringLiteral("cek_durum"),    QStringLiteral("cek_sahibi"),
-                          QStringLiteral("cek_banka"),  QStringLiteral("cek_sube"),     QStringLiteral("cek_hesapno"),
-                          QStringLiteral("cek_aciklama"), QStringLiteral("cek_user_ad"), QStringLiteral("cek_user_id")};
+// The twelve stored fields and where a cheque keeps each, in the order of the parameter block.
+struct StoredField {
+    QString name;
+    QString Cheque::*member;
+};
+const std::array<StoredField, 12> kStoredFields{{{QStringLiteral("cek_yon"), &Cheque::yon},
+                                                 {QStringLiteral("cek_vade"), &Cheque::vade},
+                                                 {QStringLiteral("cek_tutar"), &Cheque::tutar},
+                                                 {QStringLiteral("cek_no"), &Cheque::no},
+                                                 {QStringLiteral("cek_durum"), &Cheque::durum},
+                                                 {QStringLiteral("cek_sahibi"), &Cheque::sahibi},
+                                                 {QStringLiteral("cek_banka"), &Cheque::banka},
+                                                 {QStringLiteral("cek_sube"), &Cheque::sube},
+                                                 {QStringLiteral("cek_hesapno"), &Cheque::hesapno},
+                                                 {QStringLiteral("cek_aciklama"), &Cheque::aciklama},
+                                                 {QStringLiteral("cek_user_ad"), &Cheque::userAd},
+                                                 {QStringLiteral("cek_user_id"), &Cheque::userId}}};
+
+QStringList storedFieldNames()
+{
+    QStringList names;
+    for (const StoredField& field : kStoredFields)
+        names << field.name;
+    return names;
+}
 
 template <class Visit>
 void forEachRowWithId(const QString& id, Visit visit)
@@ -37,29 +60,20 @@ void forEachRowWithId(const QString& id, Visit visit)
     definition_rows::forEach(kChequeFile, kChequeQuery, {id}, visit);
 }
 
-// The cheque's values in the order of kFields.
-QStringList valuesOf(const Cheque& c)
-{
-    return {c.yon,   c.vade,  c.tutar, c.no,      c.durum,    c.sahibi,
-            c.banka, c.sube,  c.hesapno, c.aciklama, c.userAd, c.userId};
-}
-
 Cheque chequeOf(const Recordset& row)
 {
-    QStringList v;
-    for (const QString& field : kFields)
-        v << row.Text(field);
-    return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]};
+    Cheque cheque;
+    for (const StoredField& field : kStoredFields)
+        cheque.*field.member = row.Text(field.name);
+    return cheque;
 }
 
 void putIntoBlock(const Cheque& cheque)
 {
-    const QStringList values = valuesOf(cheque);
-    for (int i = 0; i < kFields.size(); ++i) {
-        database::ALAN_ADLARI[i] = kFields[i];
-        database::ALAN_DEGERLERI[i] = values[i];
-    }
-    database::ALAN_SAYISI = kFields.size();
+    QList<std::pair<QString, QString>> fields;
+    for (const StoredField& field : kStoredFields)
+        fields.append({field.name, cheque.*field.member});
+    definition_rows::putFields(fields);
 }
 
 bool isBlank(const QString& text)
@@ -69,16 +83,9 @@ bool isBlank(const QString& text)
 
 }  // namespace
 
-std::optional<Cheque> find(const QString& id)
-{
-    std::optional<Cheque> found;
-    forEachRowWithId(id, [&](const Recordset& row) { found = chequeOf(row); });
-    return found;
-}
-
 Opened open(const QString& id)
 {
-    return definition_rows::open(kChequeFile, kChequeQuery, id, kFields, chequeOf);
+    return definition_rows::open(kChequeFile, kChequeQuery, id, storedFieldNames(), chequeOf);
 }
 
 QString owner(const QString& id, bool wantId)

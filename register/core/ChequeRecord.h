@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 #include "foundation/core/datalayer/Snapshot.h"
 
@@ -26,8 +25,6 @@ struct Cheque {
     QString userId;
 };
 
-// The cheque with this cek_id; with several rows the last one read; nothing when no row has it.
-std::optional<Cheque> find(const QString& id);
 // The cheque with this cek_id as a window opens it for a change, with the row as
 // read. Raises RecordGone when no row has the id (another copy deleted it).
 using Opened = database::Opened<Cheque>;

@@ -89,7 +89,7 @@ TEST_F(FirmWindowsTest, NewFirmIsStoredInUpperCaseAndListedInItsPlace)
     EXPECT_FALSE(formLoaded<yenifirma_ekle>()) << "saving closes the editor";
     const QList<firms::Firm> stored = firms::load();
     ASSERT_EQ(stored.size(), 3);
-    const firms::Firm added = firms::find(QString::number(stored.size()));
+    const firms::Firm added = firms::open(QString::number(stored.size())).record;
     EXPECT_EQ(added.ad, "  KİRAZ ") << "upper case, blanks around the name kept";
     EXPECT_EQ(added.tel, "0(212) Dahili5");
     EXPECT_EQ(added.fax, "fax Ab");
@@ -149,8 +149,8 @@ TEST_F(FirmWindowsTest, EditShowsTheSelectedFirmAndUpdatesIt)
     click<firma_list>("Button1");
 
     EXPECT_EQ(shown, (QStringList{"KUZEY", "111", "", ""}));
-    EXPECT_EQ(firms::find(kuzey).ad, "GÜNEY");
-    EXPECT_EQ(firms::find(kuzey).tel, "111");
+    EXPECT_EQ(firms::open(kuzey).record.ad, "GÜNEY");
+    EXPECT_EQ(firms::open(kuzey).record.tel, "111");
     EXPECT_EQ(rows<firma_list>(), (QStringList{"ADA", "GÜNEY"}));
 }
 
@@ -226,7 +226,7 @@ TEST_F(FirmWindowsTest, AFailedDeleteLeavesTheFirmAndItsAccountsTogether)
     click<firma_list>("Button3");
     ASSERT_EQ(shownBoxes.size(), 2);
     EXPECT_EQ(shownBoxes[1].icon, message_box::Icon::Critical);
-    EXPECT_EQ(firms::find(kuzey).ad, "KUZEY");
+    EXPECT_EQ(firms::open(kuzey).record.ad, "KUZEY");
     EXPECT_EQ(firms::accountsOf(kuzey).size(), 1);
     EXPECT_EQ(rows<firma_list>(), (QStringList{"KUZEY"}));
 }
