@@ -8,7 +8,9 @@
 // - ChequeSaveUnchecked: the same twelve fields written by the cheque's id
 //   alone, as a save that looks at nothing else: the yardstick of the check;
 // - ChequeOpenAndSave: the window's read of the cheque as it opens, then the
-//   save.
+//   save;
+// - NewChequeSave: a new cheque's save, recorded under a person stored in the
+//   register, from the connection opened for it to the new row synced.
 // The cheque changed is one in the middle of the register; its number changes
 // at every save.
 #include <QDir>
@@ -93,5 +95,15 @@ void ChequeOpenAndSave(benchmark::State& state)
     }
 }
 BENCHMARK(ChequeOpenAndSave)->Unit(benchmark::kMillisecond);
+
+void NewChequeSave(benchmark::State& state)
+{
+    // A cheque of the register gives the new ones their fields and their person.
+    const cheque_record::Cheque cheque = cheque_record::open(prepareFolder()).record;
+    int round = 0;
+    for (auto _ : state)
+        cheque_record::insert(changed(cheque, ++round));
+}
+BENCHMARK(NewChequeSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
