@@ -27,7 +27,9 @@ sistem_user::sistem_user(QWidget* parent) : QDialog(parent)
     connect(Button1, &QPushButton::clicked, this,
             [this] { guarded([this] { editSelectedUser(); }, [this] { reloadUsers(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { guarded([this] { addUser(); }); });
-    connect(Button3, &QPushButton::clicked, this, [this] { guarded([this] { deleteSelectedUser(); }); });
+    // A user who got a cheque from another copy meanwhile stays, and the list shows them as stored.
+    connect(Button3, &QPushButton::clicked, this,
+            [this] { guarded([this] { deleteSelectedUser(); }, [this] { reloadUsers(); }); });
     connect(Button4, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -126,8 +128,7 @@ void sistem_user::deleteSelectedUser()
     bool varmi = false;
     YETKILIYE_AIT_CEK_VARMI(id, varmi);
     if (varmi) {
-        message_box::show(QStringLiteral("BU YETKILIYE AİT ÇEKLERİNİZ MEVCUT.ÖNCELİKLE ONLARI SİLMENİZ GEREKLİ."),
-                          message_box::Icon::Critical);
+        message_box::show(users::hasChequesMessage(), message_box::Icon::Critical);
         return;
     }
     guvenlikgecidi::GUVENLIK_GECITI(id);

@@ -92,15 +92,10 @@ void removeWithAccounts(const QString& id)
     // One transaction: a failure half-way must not leave accounts whose firm is gone.
     Connection connection;
     connection.Open(connection_strings::dataLayer(databasePath(), database::VT_SIFRESI));
-    connection.BeginTrans();
-    try {
+    database::inOneTransaction(connection, [&] {
         connection.Execute(QStringLiteral("delete from FIRMALAR  where firma_id=?"), {id});
         connection.Execute(QStringLiteral("delete from HESAPLAR  where firma_id=?"), {id});
-        connection.CommitTrans();
-    } catch (...) {
-        connection.RollbackTrans();
-        throw;
-    }
+    });
     connection.Close();
 }
 

@@ -2,6 +2,8 @@
 
 #include "definitions/core/Rows.h"
 #include "foundation/core/access/Connection.h"
+#include "foundation/core/access/DataError.h"
+#include "foundation/core/access/Recordset.h"
 #include "foundation/core/cache/module_ana.h"
 #include "foundation/core/datalayer/database.h"
 #include "foundation/core/files/ProgramFolder.h"
@@ -71,6 +73,11 @@ bool hasCheques(const QString& id)
     return count > 0;
 }
 
+QString hasChequesMessage()
+{
+    return QStringLiteral("BU YETKILIYE AİT ÇEKLERİNİZ MEVCUT.ÖNCELİKLE ONLARI SİLMENİZ GEREKLİ.");
+}
+
 InputProblem checkInput(const QString& typedName, const QString& password, const QString& repeat)
 {
     // A name made only of what the data layer drops would store an empty name.
@@ -122,36 +129,54 @@ database::Snapshot confirmedAsRead(const QString& id, const QString& listedName)
     return asRead;
 }
 
+void withTheirCheques(const std::function<void(Connection&)>& step)
+{
+    Connection connection;
+    connection.Open(connection_strings::dataLayer(program_folder::file(kDefinitions), database::VT_SIFRESI));
+    connection.Attach(program_folder::file(kCheques), QStringLiteral("cekler"));
+    // "begin immediate" takes every file of the connection for writing before
+    // the step reads anything, the user file first. Whatever journal each file
+    // keeps, another copy's step over the two then waits for this one to end
+    // (in WAL, a step that took only the file it writes would read the other
+    // as it was when it began, and miss what a second copy committed there
+    // meanwhile), and since every copy takes the two in the same order, no two
+    // wait for each other.
+    database::inOneTransaction(connection, [&] { step(connection); });
+    connection.Close();
+}
+
 void update(const QString& id, const QString& typedName, const QString& password, database::Snapshot& asRead)
 {
     const QString name = storedName(typedName);
     // Hashing takes its time on purpose: not while the files are held.
     const QString passwordHash = ProcessIsle::SIFREYI_KODLA(password, settings::kPasswordKeyWord, 1);
-    Connection connection;
-    connection.Open(connection_strings::dataLayer(program_folder::file(kDefinitions), database::VT_SIFRESI));
-    // A user renamed while the cheques keep the old name would part them from
-    // their user in the list: one transaction over both files.
-    connection.Attach(program_folder::file(kCheques), QStringLiteral("cekler"));
-    connection.BeginTrans();
     database::Snapshot written = asRead;
-    try {
+    // A user renamed while the cheques keep the old name would part them from
+    // their user in the list: both files in one step.
+    withTheirCheques([&](Connection& connection) {
         putUserRow(name, passwordHash);
         database::updateAsRead(connection, kTable, kIdField, id, written);
         // A user who has recorded no cheque yet has none to rename.
         definition_rows::putFields({{QStringLiteral("cek_user_ad"), name}});
         database::updateEveryMatch(connection, QStringLiteral("cekler.CEKLERIM"), QStringLiteral("cek_user_id"), id);
-        connection.CommitTrans();
-    } catch (...) {
-        connection.RollbackTrans();
-        throw;
-    }
-    connection.Close();
+    });
     asRead = written;
 }
 
 void remove(const QString& id)
 {
-    database::VT_KAYIT_SIL(program_folder::file(kDefinitions), kTable, kIdField, id);
+    withTheirCheques([&](Connection& connection) {
+        if (database::deleteUnlessNamed(connection, kTable, kIdField, id,
+                                        {QStringLiteral("cekler.CEKLERIM"), QStringLiteral("cek_user_id")}) > 0)
+            return;
+        // Still stored: a cheque came under the user since the list looked. Gone
+        // already: another copy deleted the user, and nothing is left to do.
+        Recordset rows;
+        const QString stillThere = QStringLiteral("select user_id from USERS where user_id=?");
+        rows.Open(stillThere, connection, {id});
+        if (!rows.Eof())
+            throw StaleRecord(hasChequesMessage(), stillThere);
+    });
 }
 
 QString deleteQuestion(const QString& userName)

@@ -3,9 +3,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "foundation/core/datalayer/Snapshot.h"
+
+class Connection;
 
 // The users of tanimlar.mdb (the persons who record cheques) and what ties
 // them to their cheques in CEKLER.mdb. No widget here.
@@ -22,6 +25,14 @@ QStringList names();
 
 // True when at least one cheque carries `id` as its recording user.
 bool hasCheques(const QString& id);
+// Why a user with cheques is not deleted.
+QString hasChequesMessage();
+
+// Runs `step` on one connection to the user file with the cheque file attached
+// as "cekler", in one transaction that holds both files for writing from its
+// start, so that another copy's step over a user and their cheques runs wholly
+// before or wholly after it.
+void withTheirCheques(const std::function<void(Connection&)>& step);
 
 // What is wrong with an editor's input, checked in this order.
 enum class InputProblem { None, NoName, ShortPassword, PasswordsDiffer };
@@ -51,6 +62,9 @@ void add(const QString& typedName, const QString& password);
 // user and their cheques change together or not at all. `asRead` then holds
 // what was written.
 void update(const QString& id, const QString& typedName, const QString& password, database::Snapshot& asRead);
+// Deletes the user only while no cheque names them, looked at and deleted in
+// one step: a cheque another copy records under the user meanwhile keeps them
+// (StaleRecord with hasChequesMessage(), nothing deleted).
 void remove(const QString& id);
 
 QString deleteQuestion(const QString& userName);

@@ -176,10 +176,11 @@ QFrame* cek_aliyorum::buildButtonPanel()
 void cek_aliyorum::connectHandlers()
 {
     connect(Text1, &Text::Change, this, &cek_aliyorum::showAmountInWords);
-    // A cheque another copy deleted or changed meanwhile: the main list shows it as stored
+    // A cheque another copy deleted or changed meanwhile, or a new cheque's person
+    // another copy deleted: the main list and the person box show what is stored
     // once the save finds so, and the window keeps what was typed.
     connect(Button2, &QPushButton::clicked, this,
-            [this] { guarded([this] { save(); }, [this] { reloadMainList(); }); });
+            [this] { guarded([this] { save(); }, [this] { reloadAfterStaleSave(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { deleteBranch(); }); });
     connect(Button3, &QPushButton::clicked, this,
             [] { guarded([] { form<cek_listesine_sec>().CeklistesineEkleForm(); }); });
@@ -314,6 +315,16 @@ void cek_aliyorum::reloadMainList()
 {
     if (formLoaded<cek_ana>())
         form<cek_ana>().CEKLERI_YUKLE();
+}
+
+void cek_aliyorum::reloadAfterStaleSave()
+{
+    reloadMainList();
+    // A changed cheque keeps the person who recorded it; a new one is given a person of those stored now.
+    if (!duzenle_) {
+        module_ana::KULLANICILARI_YUKLE();
+        form<sistem_user>().YETKILILERI_COMBOYA_YUKLE(Combo4, false);
+    }
 }
 
 void cek_aliyorum::SUBEYI_KAYDET()

@@ -72,6 +72,8 @@ private:
     void save();
     // Rebuilds the main window's list, when there is one.
     void reloadMainList();
+    // After a save that met a cheque or a person another copy changed or deleted.
+    void reloadAfterStaleSave();
     // Reports the first input mistake and puts the focus on its box; false then.
     bool checkInput();
     cheque_record::Cheque chequeOfBoxes() const;

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "definitions/core/Rows.h"
+#include "definitions/core/Users.h"
+#include "foundation/core/access/Connection.h"
 #include "foundation/core/access/Recordset.h"
 #include "foundation/core/cache/module_ana.h"
 #include "foundation/core/datalayer/database.h"
@@ -154,7 +156,14 @@ Cheque stored(const Cheque& typed)
 void insert(const Cheque& typed)
 {
     putIntoBlock(stored(typed));
-    database::VT_KAYIT_EKLE(chequeFilePath(), kChequeTable, QString(), QString(), QString());
+    // Another copy may delete the person between their password and this save: a
+    // cheque under nobody could never be changed or deleted again.
+    users::withTheirCheques([&](Connection& connection) {
+        database::insertUnder(connection, QStringLiteral("cekler.") + kChequeTable,
+                              {QStringLiteral("main.USERS"), QStringLiteral("user_id"), typed.userId},
+                              QStringLiteral("BU YETKİLİ ARTIK YOK: BAŞKA BİR KULLANICI TARAFINDAN SİLİNMİŞ OLABİLİR. "
+                                             "ÇEK KAYDEDİLMEDİ."));
+    });
 }
 
 void update(const QString& id, const Cheque& typed, database::Snapshot& asRead)

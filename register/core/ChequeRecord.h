@@ -54,10 +54,11 @@ QString shownAmount(const QString& boxText);
 // The cheque as it is stored: the amount in its complete form, holder and branch in
 // Turkish upper case (blanks kept), everything else as given.
 Cheque stored(const Cheque& typed);
-// Writes the twelve fields through the data layer: a new row, or the row with
-// `id` rewritten while it still holds what `asRead` noted when its window opened
-// (RecordChanged, or RecordGone, and nothing written otherwise). `asRead` then
-// holds what was written.
+// Writes the twelve fields through the data layer: a new row, stored only while
+// its person (userId) is stored (RecordGone, and nothing written, otherwise),
+// or the row with `id` rewritten while it still holds what `asRead` noted when
+// its window opened (RecordChanged, or RecordGone, and nothing written
+// otherwise). `asRead` then holds what was written.
 void insert(const Cheque& typed);
 void update(const QString& id, const Cheque& typed, database::Snapshot& asRead);
 // Removes every row with this cek_id.

@@ -230,10 +230,38 @@ Inserted insertStamped(const QString& vt_yolu, const QString& tablo, const QStri
 
 void insertUnder(const QString& vt_yolu, const QString& tablo, const Owner& owner, const QString& goneText)
 {
+    Connection connection;
+    insertUnder(openDataLayer(connection, vt_yolu), tablo, owner, goneText);
+    connection.Close();
+}
+
+void insertUnder(Connection& connection, const QString& tablo, const Owner& owner, const QString& goneText)
+{
     filterValues();
     const Statement statement = insertUnderStatement(tablo, owner);
-    if (run(vt_yolu, statement) == 0)
+    if (execute(connection, statement) == 0)
         throw RecordGone(goneText, statement.text);
+}
+
+qint64 deleteUnlessNamed(Connection& connection, const QString& tablo, const QString& anahtar_alani,
+                         const QString& anahtar_degeri, const NamedIn& namedIn)
+{
+    return execute(connection, {QStringLiteral("delete from ") + tablo + QStringLiteral("  where ") + anahtar_alani +
+                                    QStringLiteral("=? and not exists (select 1 from ") + namedIn.table +
+                                    QStringLiteral(" where ") + namedIn.field + QStringLiteral("=?)"),
+                                {anahtar_degeri, anahtar_degeri}});
+}
+
+void inOneTransaction(Connection& connection, const std::function<void()>& step)
+{
+    connection.BeginTrans();
+    try {
+        step();
+        connection.CommitTrans();
+    } catch (...) {
+        connection.RollbackTrans();
+        throw;
+    }
 }
 
 void VT_KAYIT_GUNCELLE(const QString& vt_yolu, const QString& tablo, const QString& anahtar_alani,

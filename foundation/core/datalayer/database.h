@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantList>
 #include <array>
+#include <functional>
 
 #include "foundation/core/datalayer/Snapshot.h"
 
@@ -43,6 +44,23 @@ struct Owner {
 // another copy of the program deleting the owner cannot come in between.
 // Raises RecordGone with `goneText` when the owner is gone: nothing was inserted.
 void insertUnder(const QString& vt_yolu, const QString& tablo, const Owner& owner, const QString& goneText);
+// The same on a connection the caller holds, where the owner may live in another
+// file attached to it, inside the caller's transaction.
+void insertUnder(Connection& connection, const QString& tablo, const Owner& owner, const QString& goneText);
+// Where the rows of other records name a record: the table and its field that
+// holds the record's key.
+struct NamedIn {
+    QString table;
+    QString field;
+};
+// Deletes the rows of `tablo` whose key field holds the key value only while no
+// row of `namedIn` names that value: one statement looks and deletes. Returns
+// how many rows it deleted.
+qint64 deleteUnlessNamed(Connection& connection, const QString& tablo, const QString& anahtar_alani,
+                         const QString& anahtar_degeri, const NamedIn& namedIn);
+// Runs `step` in one transaction on `connection`: committed when it returns,
+// rolled back when it throws (and the error passed on).
+void inOneTransaction(Connection& connection, const std::function<void()>& step);
 // VT_KAYIT_EKLE with a stamp field, telling the stamp written as well as the new id.
 struct Inserted {
     QString id;
