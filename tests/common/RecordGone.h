@@ -19,3 +19,7 @@ inline const QString kRecordGoneOnOpening =
 inline const QString kRecordChanged =
     QStringLiteral("BU KAYIT SİZ DÜZENLERKEN BAŞKA BİR KULLANICI TARAFINDAN DEĞİŞTİRİLDİ. DEĞİŞİKLİK KAYDEDİLMEDİ. "
                    "KAYDI YENİDEN AÇIP BAKINIZ.");
+// What a person reads when a new cheque's save finds its person deleted by
+// another copy of the program after the window listed them.
+inline const QString kPersonGone =
+    QStringLiteral("BU YETKİLİ ARTIK YOK: BAŞKA BİR KULLANICI TARAFINDAN SİLİNMİŞ OLABİLİR. ÇEK KAYDEDİLMEDİ.");

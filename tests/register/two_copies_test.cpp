@@ -7,6 +7,7 @@
 
 #include "definitions/FIRMA_HESAPLARI.h"
 #include "definitions/bankalar.h"
+#include "definitions/core/Users.h"
 #include "definitions/ui/ColourDialog.h"
 #include "definitions/yeni_hesapTanimla.h"
 #include "definitions/yenifirma_ekle.h"
@@ -193,6 +194,70 @@ protected:
             "values (?, 'ALİ', 'AKBANK', 'MERKEZ', '55')",
             {firm});
         return column(readerOf("firmalar.mdb"), "select max(hesap_id) as id from HESAPLAR", "id").value(0);
+    }
+
+    // Copy 1 as a process of its own on the folder: it does one thing with a
+    // person (person_copy's arguments after the folder) and ends. Empty when it
+    // did it, else why not.
+    QString otherProcess(const QStringList& arguments) const
+    {
+        QProcess copy;
+        copy.start(PERSON_COPY, QStringList{folder()} + arguments);
+        if (!copy.waitForFinished(kGenerousWaitMs))
+            return "the other copy did not end";
+        if (copy.exitStatus() != QProcess::NormalExit || copy.exitCode() != 0)
+            return QString::fromUtf8(copy.readAllStandardError()).trimmed();
+        return {};
+    }
+
+    // The password typed into the confirmation window key by key, then ONAYLA
+    // clicked; `whileTyping` runs once half of it is typed.
+    void confirmByKeys(const QString& typed, const std::function<void()>& whileTyping)
+    {
+        onWindow["guvenlikgecidi"] = [=](QDialog& gate) {
+            activate(gate);
+            clickInto(child<QLineEdit>(gate, "Text1"));
+            work(typed.left(typed.size() / 2));
+            if (whileTyping)
+                whileTyping();
+            work(typed.mid(typed.size() / 2));
+            QTest::mouseClick(child<QPushButton>(gate, "Button3"), Qt::LeftButton);
+        };
+    }
+
+    // A drop-down list reached with Tab from the amount box, as a person goes
+    // down the window, and its entry found by the letters typed on the closed box.
+    static void typeEntry(cek_aliyorum& window, QComboBox* box, const QString& letters)
+    {
+        activate(window);
+        clickInto(window.Text1->activeBox());
+        for (int presses = 0; presses < 20 && QApplication::focusWidget() != box; ++presses)
+            work("{Tab}");
+        ASSERT_EQ(QApplication::focusWidget(), box) << "Tab never reached " << box->objectName().toStdString();
+        work(letters);
+    }
+    // A click into a text box of the window, then the keys.
+    static void typeText(Text* box, const QString& keys)
+    {
+        clickInto(box->activeBox());
+        work("{Ctrl+A}" + keys);
+    }
+    static QStringList entries(const QComboBox* box)
+    {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts;
+    }
+    static QString chequesNaming(const QString& userId)
+    {
+        return column(readerOf("CEKLER.mdb"), "select count(*) as n from CEKLERIM where cek_user_id=?", "n", {userId})
+            .value(0);
+    }
+    static QString personsWithId(const QString& userId)
+    {
+        return column(readerOf("tanimlar.mdb"), "select count(*) as n from USERS where user_id=?", "n", {userId})
+            .value(0);
     }
 
     std::optional<quint32> chosenColour;  // the colour chooser's answer
@@ -504,6 +569,97 @@ TEST_F(TwoCopiesTest, ANewBanksLogoGoesOnlyIntoTheRowItsWindowWrote)
     EXPECT_TRUE(listed.contains("BAŞKA BANKA"));
     EXPECT_FALSE(listed.contains("YENİ BANKA"));
     EXPECT_EQ(typedAfterSave, "yeni banka");
+}
+
+// Copy 2 deletes ALİ, who has no cheque yet: the check passes, ALİ's password
+// is typed, and the question waits. Meanwhile copy 1, another process, records
+// a cheque under ALİ. The Yes then deletes nothing: ALİ has a cheque now, which
+// copy 2 says as it says it before any password, and its list shows ALİ again.
+TEST_F(TwoCopiesTest, APersonIsNotDeletedOnceAnotherCopyRecordedAChequeUnderThem)
+{
+    const QString ali = addUser("ALİ", "eski-1");
+    confirmByKeys("eski-1", {});
+    QString recorded = "not asked";
+    whileShown = [&](const message_box::Shown& shown) {
+        if (shown.text == users::deleteQuestion("ALİ"))
+            recorded = otherProcess({"record-cheque", ali, "ALİ"});
+    };
+    answer = message_box::Yes;
+    QStringList listed;
+    onWindow["sistem_user"] = [&](QDialog& window) {
+        activate(window);
+        auto* list = child<ListView>(window, "ListView1");
+        clickRow(*list, ali);
+        QTest::mouseClick(child<QPushButton>(window, "Button3"), Qt::LeftButton);
+        for (int row = 1; row <= list->rowCount(); ++row)
+            listed << list->text(row);
+    };
+    form<sistem_user>().YETKILILERI_YUKLE(true);
+
+    EXPECT_EQ(recorded, "") << "copy 1 could not record its cheque";
+    EXPECT_EQ(messages(), (QStringList{users::deleteQuestion("ALİ"), users::hasChequesMessage()}));
+    EXPECT_EQ(personsWithId(ali), "1") << "ALİ was deleted with a cheque under them";
+    EXPECT_EQ(chequesNaming(ali), "1");
+    EXPECT_TRUE(listed.contains("ALİ"));
+    EXPECT_EQ(users::findCached(ali).value_or(users::CachedUser{}).name, "ALİ");
+}
+
+// Copy 2 fills in a new cheque for ALİ and presses KAYDET. While ALİ types the
+// password, copy 1, another process, deletes ALİ, who has no cheque yet. The
+// confirmed save then stores nothing and says why; the window stays with all
+// that was typed, its person box lists the persons stored now, and the cheque
+// saves once another person is chosen and confirms.
+TEST_F(TwoCopiesTest, ANewChequeIsNotStoredUnderAPersonAnotherCopyDeletedWhileThePasswordWasTyped)
+{
+    const QString ali = addUser("ALİ", "eski-1");
+    module_ana::KULLANICILARI_YUKLE();
+    QString deleted = "not asked";
+    confirmByKeys("eski-1", [&] { deleted = otherProcess({"delete-person", ali}); });
+    bool openAfterSave = false;
+    QStringList typedAfterSave;
+    QStringList personsOffered;
+    int personChosen = 0;
+    QString storedWhileRefused;
+    onWindow["cek_aliyorum"] = [&](QDialog& window) {
+        auto& cheque = static_cast<cek_aliyorum&>(window);
+        activate(cheque);
+        typeText(cheque.Text1, "1250");
+        typeText(cheque.Text2, "A-77");
+        typeEntry(cheque, cheque.Combo1, "port");
+        typeText(cheque.Text3, "ali veli");
+        typeEntry(cheque, cheque.Combo2, "akb");
+        typeText(cheque.Text4, "TR 55");
+        typeEntry(cheque, cheque.Combo4, "al");
+        ASSERT_EQ(cheque.Combo4->currentText(), "ALİ");
+        QPointer<QDialog> up = &window;
+        QTest::mouseClick(cheque.Button2, Qt::LeftButton);
+
+        openAfterSave = up && up->isVisible();
+        if (!openAfterSave)
+            return;
+        typedAfterSave = {cheque.Text1->text(), cheque.Text2->text(), cheque.Combo1->currentText(),
+                          cheque.Text3->text(), cheque.Combo2->currentText(), cheque.Text4->text()};
+        personsOffered = entries(cheque.Combo4);
+        personChosen = cheque.Combo4->currentIndex();
+        storedWhileRefused = chequesNaming(ali);
+
+        confirmByKeys("ahmet-1", {});
+        typeEntry(cheque, cheque.Combo4, "{Down}");  // the first person listed
+        QTest::mouseClick(cheque.Button2, Qt::LeftButton);
+    };
+    form<cek_aliyorum>().CEK_AL_FORM(false, QString(), 0);
+
+    EXPECT_EQ(deleted, "") << "copy 1 could not delete ALİ";
+    EXPECT_EQ(messages(), QStringList{kPersonGone});
+    EXPECT_EQ(storedWhileRefused, "0") << "a cheque was stored under a person who is gone";
+    EXPECT_TRUE(openAfterSave);
+    EXPECT_EQ(typedAfterSave, (QStringList{"1.250,00", "A-77", "PORTFÖYDE", "ali veli", "AKBANK", "TR 55"}));
+    EXPECT_EQ(personsOffered, (QStringList{"AHMET", "ZEYNEP"}));
+    EXPECT_EQ(personChosen, -1) << "no person is chosen for the clerk";
+    EXPECT_FALSE(formLoaded<cek_aliyorum>()) << "the second save did not close the window";
+    ASSERT_EQ(chequeCount(), 1);
+    const QStringList stored = storedFields(lastChequeId());
+    EXPECT_EQ(stored.mid(2, 2) << stored.mid(10, 2), (QStringList{"1.250,00", "A-77", "AHMET", ahmet}));
 }
 
 }  // namespace

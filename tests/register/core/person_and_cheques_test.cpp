@@ -8,11 +8,9 @@
 #include "tests/common/LockWaitWatch.h"
 #include "tests/common/ProgramFolderFixture.h"
 #include "tests/common/QStringPrinter.h"
+#include "tests/common/RecordGone.h"
 
 namespace {
-
-const QString kPersonGone = QStringLiteral(
-    "BU YETKİLİ ARTIK YOK: BAŞKA BİR KULLANICI TARAFINDAN SİLİNMİŞ OLABİLİR. ÇEK KAYDEDİLMEDİ.");
 
 class PersonAndChequesTest : public ProgramFolderFixture {
 protected:
