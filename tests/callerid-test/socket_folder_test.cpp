@@ -11,6 +11,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <optional>
@@ -165,18 +166,25 @@ TEST_F(SocketFolder, TheDeviceAndTheToolUseOnlyAFolderOfTheUsersOwnThatNoOneElse
 }
 
 // The tool prints the device's reply as text, every control character replaced
-// (a peer's escape sequences would drive the terminal), and drops a reply
-// longer than the device's own line limit instead of holding all that comes.
-TEST_F(SocketFolder, TheToolPrintsRepliesWithoutControlCharactersAndDropsOverlongOnes)
+// (a peer's escape sequences would drive the terminal), drops a reply longer
+// than the device's own line limit instead of holding all that comes, and
+// gives a reply as long to come whole as it gives one to begin, however it
+// trickles in.
+TEST_F(SocketFolder, TheToolPrintsRepliesWithoutControlCharactersAndGivesUpOnOverlongOrEndlessOnes)
 {
     constexpr int kLimit = 64 * 1024;
+    // A byte this often is far more often than the tool waits for a reply;
+    // this many of them take ten times as long as that wait.
+    constexpr int kTrickleMs = 250;
+    constexpr int kManyTrickles = 120;
     const QString replacement(QChar::ReplacementCharacter);
     const struct {
         const char* label;
         QByteArray reply;  // sent, the connection then left open
         int exitCode;
         QString out;
-        QString err;  // a part of it
+        QString err;             // a part of it
+        bool trickled = false;  // sent a byte at a time
     } cases[] = {
         {"escape sequences in a reply", "tamam: \x1b]0;ba\xc5\x9fl\xc4\xb1k\x07\x1b[2Jk\xc4\xb1rm\xc4\xb1z\xc4\xb1\tve\r\xc2\x9bson\n", 0,
          "tamam: " + replacement + "]0;başlık" + replacement + replacement + "[2Jkırmızı" + replacement + "ve" +
@@ -187,6 +195,8 @@ TEST_F(SocketFolder, TheToolPrintsRepliesWithoutControlCharactersAndDropsOverlon
          "tamam: " + QString(kLimit - 8, u'x') + '\n', {}},
         {"one byte more", "tamam: " + QByteArray(kLimit - 7, 'x') + '\n', 1, {}, QStringLiteral("65536")},
         {"a reply that never ends", "tamam: " + QByteArray(4 * kLimit, 'x'), 1, {}, QStringLiteral("65536")},
+        {"a reply that trickles in and never ends its line", "tamam: " + QByteArray(kManyTrickles, 'x'), 1, {},
+         QStringLiteral("cihaz yanıt vermedi"), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -195,14 +205,24 @@ TEST_F(SocketFolder, TheToolPrintsRepliesWithoutControlCharactersAndDropsOverlon
         QLocalServer peer;
         ASSERT_TRUE(peer.listen(simulator_protocol::socketPath() + QStringLiteral("-peer")));
         QList<QLocalSocket*> answered;
+        qsizetype sent = 0;
         QObject::connect(&peer, &QLocalServer::newConnection, [&] {
             QLocalSocket* client = peer.nextPendingConnection();
             answered << client;
-            QObject::connect(client, &QLocalSocket::readyRead, client, [client, &c] {
-                if (client->canReadLine()) {
-                    client->readAll();
-                    client->write(c.reply);
-                }
+            auto* trickle = new QTimer(client);
+            QObject::connect(trickle, &QTimer::timeout, client, [client, trickle, &c, &sent] {
+                if (sent == c.reply.size() || client->state() != QLocalSocket::ConnectedState)
+                    return trickle->stop();
+                client->write(c.reply.mid(sent++, 1));
+            });
+            QObject::connect(client, &QLocalSocket::readyRead, client, [client, trickle, &c, &sent] {
+                if (!client->canReadLine())
+                    return;
+                client->readAll();
+                if (c.trickled)
+                    return trickle->start(kTrickleMs);
+                client->write(c.reply);
+                sent = c.reply.size();
             });
         });
         const ToolRun run = mirvoSim({QStringLiteral("--socket"), peer.fullServerName(), QStringLiteral("status")});
@@ -210,5 +230,7 @@ TEST_F(SocketFolder, TheToolPrintsRepliesWithoutControlCharactersAndDropsOverlon
         EXPECT_EQ(run.out, c.out);
         EXPECT_TRUE(run.err.contains(c.err)) << run.err.toStdString();
         EXPECT_EQ(answered.size(), 1);
+        if (c.trickled)
+            EXPECT_LT(sent, c.reply.size()) << "the tool waited as long as bytes came";
     }
 }
