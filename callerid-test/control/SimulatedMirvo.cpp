@@ -2,9 +2,9 @@
 
 #include "callerid-test/control/SimulatorProtocol.h"
 
-#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <utility>
 
 namespace {
 
@@ -28,10 +28,7 @@ QString SimulatedMirvo::classId()
     return QStringLiteral("{6D1A2F4E-0C3B-4E59-9A27-5B8E1F3C7D20}");
 }
 
-// The path made absolute: Qt would put a bare name into the temporary folder
-// every user shares.
-SimulatedMirvo::SimulatedMirvo(QString socketPath, QObject* parent)
-    : Mirvo(parent), socketPath_(socketPath.isEmpty() ? socketPath : QFileInfo(socketPath).absoluteFilePath())
+SimulatedMirvo::SimulatedMirvo(QString socketPath, QObject* parent) : Mirvo(parent), socketPath_(std::move(socketPath))
 {
 }
 

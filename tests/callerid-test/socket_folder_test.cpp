@@ -11,6 +11,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -59,11 +60,13 @@ struct ToolRun {
     QString err;
 };
 
-// mirvo-sim with the test's environment as it is now; the test's own event
-// loop turns meanwhile, so a device in this process can answer it.
-ToolRun mirvoSim(const QStringList& arguments)
+// mirvo-sim with the test's environment as it is now, in `workingFolder` when
+// one is given; the test's own event loop turns meanwhile, so a device in this
+// process can answer it.
+ToolRun mirvoSim(const QStringList& arguments, const QString& workingFolder = {})
 {
     QProcess tool;
+    tool.setWorkingDirectory(workingFolder);
     tool.start(QStringLiteral(MIRVO_SIM), arguments);
     if (!waitUntil([&] { return tool.state() == QProcess::NotRunning; }))
         tool.kill();
@@ -163,6 +166,40 @@ TEST_F(SocketFolder, TheDeviceAndTheToolUseOnlyAFolderOfTheUsersOwnThatNoOneElse
             EXPECT_TRUE(run.err.contains(part)) << run.err.toStdString();
         EXPECT_FALSE(other.hasPendingConnections() || other.waitForNewConnection(0)) << "the tool talked to it";
     }
+}
+
+// A relative XDG_RUNTIME_DIR names no runtime folder (those are absolute
+// paths), so both programs take it as unset and meet in the private folder Qt
+// makes then. Read against the working directory by one and as a bare name in
+// the shared temporary folder by the other, it would lead the tool to whatever
+// another user left listening there.
+TEST_F(SocketFolder, ARelativeRuntimeFolderCountsAsNoneForTheDeviceAndTheTool)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString shared = scratch.filePath(QStringLiteral("tmp"));
+    const QString workingFolder = scratch.filePath(QStringLiteral("calisma"));
+    ASSERT_TRUE(makeFolder(shared, 01777));
+    ASSERT_TRUE(makeFolder(shared + QStringLiteral("/run"), 0700));         // another user's
+    ASSERT_TRUE(makeFolder(workingFolder + QStringLiteral("/run"), 0700));  // the user's own
+    QLocalServer other;
+    ASSERT_TRUE(other.listen(shared + QStringLiteral("/run/mirvo-sim"))) << other.errorString().toStdString();
+    Environment environment(
+        {{"MIRVO_SOCKET", {}}, {"XDG_RUNTIME_DIR", "run"}, {"TMPDIR", QFile::encodeName(shared)}});
+
+    {
+        const QString before = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(workingFolder));
+        const auto goBack = qScopeGuard([&] { QDir::setCurrent(before); });
+        openWindow(SimulatedMirvo::classId());
+    }
+    ASSERT_NE(device, nullptr);
+    EXPECT_TRUE(device->isStarted()) << memo().join(u'\n').toStdString();
+
+    const ToolRun run = mirvoSim({QStringLiteral("status")}, workingFolder);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("tamam: cihaz takılı değil"))) << run.out.toStdString();
+    EXPECT_FALSE(other.hasPendingConnections() || other.waitForNewConnection(0)) << "the tool talked to it";
 }
 
 // The tool prints the device's reply as text, every control character replaced
