@@ -13,11 +13,14 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTimer>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <optional>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +80,35 @@ ToolRun mirvoSim(const QStringList& arguments, const QString& workingFolder = {}
 bool makeFolder(const QString& path, mode_t mode)
 {
     return QDir().mkpath(path) && ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+bool writeFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a device that ended without closing its socket leaves behind: a socket
+// file that nothing listens on.
+bool leaveStaleSocket(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = socket >= 0 && ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (socket >= 0)
+        ::close(socket);
+    return bound;
 }
 
 }  // namespace
@@ -200,6 +232,53 @@ TEST_F(SocketFolder, ARelativeRuntimeFolderCountsAsNoneForTheDeviceAndTheTool)
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("tamam: cihaz takılı değil"))) << run.out.toStdString();
     EXPECT_FALSE(other.hasPendingConnections() || other.waitForNewConnection(0)) << "the tool talked to it";
+}
+
+// Only a socket left behind, that nothing answers on, gives way to the
+// device's own. Whatever else stands at its path (the user's file, a link, a
+// folder) stays as it is: Test opens without the device and says why.
+TEST_F(SocketFolder, OnlyALeftoverSocketIsRemovedToMakeRoomForTheDevice)
+{
+    QTemporaryDir scratch;  // the user's own, permissions 700
+    ASSERT_TRUE(scratch.isValid());
+    const QByteArray contents = "müşteri listesi\n";
+    const struct {
+        const char* label;
+        std::function<bool(const QString&)> prepare;      // puts something at the socket's path
+        std::function<bool(const QString&)> stillThere;  // whether it is as it was; none where it gives way
+    } cases[] = {
+        {"a socket nothing answers on", leaveStaleSocket, nullptr},
+        {"a file with contents", [&](const QString& path) { return writeFile(path, contents); },
+         [&](const QString& path) { return readFile(path) == contents; }},
+        {"a link to a file",
+         [&](const QString& path) {
+             return writeFile(path + QStringLiteral("-hedef"), contents) &&
+                    QFile::link(path + QStringLiteral("-hedef"), path);
+         },
+         [&](const QString& path) {
+             return QFileInfo(path).isSymLink() && readFile(path + QStringLiteral("-hedef")) == contents;
+         }},
+        {"a folder", [](const QString& path) { return QDir().mkdir(path); },
+         [](const QString& path) { return QFileInfo(path).isDir(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString path = scratch.filePath(QString::fromUtf8(c.label).replace(u' ', u'-'));
+        ASSERT_TRUE(c.prepare(path));
+        Environment environment({{"MIRVO_SOCKET", QFile::encodeName(path)}});
+
+        openWindow(SimulatedMirvo::classId());
+        ASSERT_NE(device, nullptr);
+        const QString errorLine = memo().value(memo().size() - 1);
+        if (!c.stillThere) {
+            EXPECT_TRUE(device->isStarted()) << errorLine.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(device->isStarted());
+        EXPECT_TRUE(c.stillThere(path));
+        EXPECT_TRUE(errorLine.contains(QStringLiteral("soket olmayan")) && errorLine.contains(path))
+            << errorLine.toStdString();
+    }
 }
 
 // The tool prints the device's reply as text, every control character replaced
