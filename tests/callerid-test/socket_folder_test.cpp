@@ -244,7 +244,7 @@ TEST_F(SocketFolder, OnlyALeftoverSocketIsRemovedToMakeRoomForTheDevice)
     const QByteArray contents = "müşteri listesi\n";
     const struct {
         const char* label;
-        std::function<bool(const QString&)> prepare;      // puts something at the socket's path
+        std::function<bool(const QString&)> prepare;     // puts something at the socket's path
         std::function<bool(const QString&)> stillThere;  // whether it is as it was; none where it gives way
     } cases[] = {
         {"a socket nothing answers on", leaveStaleSocket, nullptr},
@@ -284,8 +284,8 @@ TEST_F(SocketFolder, OnlyALeftoverSocketIsRemovedToMakeRoomForTheDevice)
 // The tool prints the device's reply as text, every control character replaced
 // (a peer's escape sequences would drive the terminal), drops a reply longer
 // than the device's own line limit instead of holding all that comes, and
-// gives a reply as long to come whole as it gives one to begin, however it
-// trickles in.
+// waits for a whole reply no longer than it waits for its first byte, however
+// slowly the bytes trickle in.
 TEST_F(SocketFolder, TheToolPrintsRepliesWithoutControlCharactersAndGivesUpOnOverlongOrEndlessOnes)
 {
     constexpr int kLimit = 64 * 1024;
@@ -299,7 +299,7 @@ TEST_F(SocketFolder, TheToolPrintsRepliesWithoutControlCharactersAndGivesUpOnOve
         QByteArray reply;  // sent, the connection then left open
         int exitCode;
         QString out;
-        QString err;             // a part of it
+        QString err;            // a part of it
         bool trickled = false;  // sent a byte at a time
     } cases[] = {
         {"escape sequences in a reply", "tamam: \x1b]0;ba\xc5\x9fl\xc4\xb1k\x07\x1b[2Jk\xc4\xb1rm\xc4\xb1z\xc4\xb1\tve\r\xc2\x9bson\n", 0,
