@@ -2,9 +2,11 @@
 
 #include "callerid-test/control/SimulatorProtocol.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -21,6 +23,26 @@ QString argumentsNeeded(const QString& usage)
     return QStringLiteral("Eksik ya da fazla bilgi. Kullanım: %1").arg(usage);
 }
 
+// Frees the socket's path for the device, or throws MirvoError. Only one
+// program may talk to the device: a socket that answers belongs to another
+// running Test; one that does not is left over and removed. Anything else
+// there (a file, a link, a folder) is not the device's to remove.
+void makeRoomForSocket(const QString& path)
+{
+    struct stat found {};
+    if (::lstat(QFile::encodeName(path).constData(), &found) != 0)
+        return;  // nothing there; where the path cannot be looked at, listening says why
+    if (!S_ISSOCK(found.st_mode))
+        throw MirvoError(QStringLiteral("Cihazın soketinin yolunda soket olmayan bir dosya, klasör ya da kısayol "
+                                        "var; silinmedi: %1")
+                             .arg(path));
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    if (probe.waitForConnected(200))
+        throw MirvoError(QStringLiteral("Cihaz başka bir uygulama tarafından kullanılıyor (%1)").arg(path));
+    QLocalServer::removeServer(path);
+}
+
 }  // namespace
 
 QString SimulatedMirvo::classId()
@@ -28,10 +50,7 @@ QString SimulatedMirvo::classId()
     return QStringLiteral("{6D1A2F4E-0C3B-4E59-9A27-5B8E1F3C7D20}");
 }
 
-// The path made absolute: Qt would put a bare name into the temporary folder
-// every user shares.
-SimulatedMirvo::SimulatedMirvo(QString socketPath, QObject* parent)
-    : Mirvo(parent), socketPath_(socketPath.isEmpty() ? socketPath : QFileInfo(socketPath).absoluteFilePath())
+SimulatedMirvo::SimulatedMirvo(QString socketPath, QObject* parent) : Mirvo(parent), socketPath_(std::move(socketPath))
 {
 }
 
@@ -53,13 +72,7 @@ void SimulatedMirvo::Start()
     const QString unsafe = simulator_protocol::socketFolderProblem(socketPath_);
     if (!unsafe.isEmpty())
         throw MirvoError(unsafe);
-    // Only one program may talk to the device: a socket that answers belongs
-    // to another running Test; one that does not is left over and removed.
-    QLocalSocket probe;
-    probe.connectToServer(socketPath_);
-    if (probe.waitForConnected(200))
-        throw MirvoError(QStringLiteral("Cihaz başka bir uygulama tarafından kullanılıyor (%1)").arg(socketPath_));
-    QLocalServer::removeServer(socketPath_);
+    makeRoomForSocket(socketPath_);
 
     auto* server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);

@@ -17,6 +17,8 @@ class SimulatedMirvo : public Mirvo {
 public:
     static QString classId();
 
+    // `socketPath` as simulator_protocol::socketPath gives it, so that the
+    // device listens where the tool looks.
     explicit SimulatedMirvo(QString socketPath, QObject* parent = nullptr);
     ~SimulatedMirvo() override;
 

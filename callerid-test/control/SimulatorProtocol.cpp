@@ -3,22 +3,42 @@
 #include "callerid-test/control/Mirvo.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <unistd.h>
 
 namespace simulator_protocol {
+namespace {
+
+// The user's runtime folder as Qt gives it, none rather than one that is not
+// the user's alone. A relative XDG_RUNTIME_DIR is no runtime folder (those
+// are absolute paths) and counts as unset: Qt would take it against the
+// working directory, while a local socket's relative name lands in the
+// temporary folder every user shares.
+QString runtimeFolder()
+{
+    constexpr const char* variable = "XDG_RUNTIME_DIR";
+    const QByteArray given = qgetenv(variable);
+    if (given.isEmpty() || QDir::isAbsolutePath(QFile::decodeName(given)))
+        return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    qunsetenv(variable);
+    const auto restore = qScopeGuard([&] { qputenv(variable, given); });
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+}  // namespace
 
 QString socketPath(const QString& given)
 {
     const QString named = given.isEmpty() ? qEnvironmentVariable("MIRVO_SOCKET") : given;
     if (!named.isEmpty())
         return QFileInfo(named).absoluteFilePath();
-    // Qt gives no runtime folder rather than one that is not the user's alone.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("mirvo-sim"));
+    const QString folder = runtimeFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).absoluteFilePath(QStringLiteral("mirvo-sim"));
 }
 
 QString socketFolderProblem(const QString& path)

@@ -4,5 +4,6 @@
 #include <QImage>
 
 // Decodes JPEG bytes with libjpeg. Throws TestError when the bytes are not a
-// JPEG picture libjpeg can read.
+// JPEG picture libjpeg can read, or one larger than Qt reads an image of
+// (QImageReader::allocationLimit) or than memory can be had for.
 QImage decodeJpeg(const QByteArray& bytes);

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QTextStream>
 
@@ -41,14 +42,17 @@ int failure(const QString& message)
 
 enum class Reply { Line, None, TooLong };
 
-// The device's reply line, read no further than the device's own line limit:
-// whoever answers may not be the device, and need never end its line.
+// The device's reply line, read no further than the device's own line limit
+// and waited for no longer than one wait in all: whoever answers may not be
+// the device, need never end its line, and could send a byte now and then to
+// hold the tool for as long as it likes.
 Reply readReply(QLocalSocket& device, QByteArray& line)
 {
     using simulator_protocol::kLongestLine;
+    const QDeadlineTimer deadline(waitMilliseconds);
     device.setReadBufferSize(kLongestLine);
     while (!line.endsWith('\n') && line.size() < kLongestLine) {
-        if (device.bytesAvailable() == 0 && !device.waitForReadyRead(waitMilliseconds))
+        if (device.bytesAvailable() == 0 && !device.waitForReadyRead(int(deadline.remainingTime())))
             return Reply::None;
         line += device.readLine(kLongestLine - line.size() + 1);  // at most the bytes still allowed
     }
