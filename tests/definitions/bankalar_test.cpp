@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -77,6 +78,18 @@ protected:
     {
         list()->setSelected(row, true);
         emit list()->itemClick(row);
+    }
+    // The cell of the bank's row, once the (refilled) list has laid its rows out.
+    QRect cellOf(const QString& bank)
+    {
+        QCoreApplication::processEvents();
+        const int row = rowOf(bank);
+        EXPECT_GT(row, 0) << bank.toStdString();
+        return list()->visualRect(list()->model()->index(row - 1, 0));
+    }
+    void clickRow(const QString& bank)
+    {
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, cellOf(bank).center());
     }
     QStringList listed()
     {
@@ -228,15 +241,6 @@ TEST_F(BankWindowTest, DeletingTheBankOnShowEmptiesThePanel)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form<bankalar>()));
     QLabel* name = control<QLabel>("Label3");
     ImageButton* logo = control<ImageButton>("aicAlphaImage1");
-    const auto cellOf = [&](const QString& bank) {
-        QCoreApplication::processEvents();  // the refilled list lays its rows out
-        const int row = rowOf(bank);
-        EXPECT_GT(row, 0) << bank.toStdString();
-        return list()->visualRect(list()->model()->index(row - 1, 0));
-    };
-    const auto clickRow = [&](const QString& bank) {
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, cellOf(bank).center());
-    };
     const auto deleteShown = [&](int answerGiven) {
         answer = answerGiven;
         QTest::mouseClick(control<QPushButton>("Button3"), Qt::LeftButton);
@@ -268,6 +272,34 @@ TEST_F(BankWindowTest, DeletingTheBankOnShowEmptiesThePanel)
     EXPECT_EQ(rowOf("BATI"), 0);
     EXPECT_EQ(name->text(), "GÜNEY");
     EXPECT_FALSE(logo->picture().isNull());
+}
+
+// A logo whose header claims a picture far beyond any logo (65500 × 65500
+// pixels in a few hundred bytes, as a file received from elsewhere may hold)
+// shows as no logo when its bank is clicked: no crash, no gigabytes taken, and
+// the window, the list and the other banks' logos go on as before.
+TEST_F(BankWindowTest, ALogoClaimingAHugePictureShowsAsNoLogo)
+{
+    for (const char* bank : {"KUZEY", "DEV"})
+        banks::add(QString::fromUtf8(bank), bank_logo::userDefined());
+    QFile huge(QStringLiteral(SOURCE_DIR "/tests/fixtures/pictures/huge-header.jpg"));
+    ASSERT_TRUE(huge.open(QIODevice::ReadOnly));
+    sql("tanimlar.mdb", "update BANKALAR set banka_logo=? where banka_ad='DEV'", {huge.readAll()});
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form<bankalar>()));
+    QLabel* name = control<QLabel>("Label3");
+    ImageButton* logo = control<ImageButton>("aicAlphaImage1");
+
+    clickRow("KUZEY");
+    ASSERT_FALSE(logo->picture().isNull());
+    clickRow("DEV");
+    EXPECT_EQ(name->text(), "DEV");
+    EXPECT_TRUE(logo->picture().isNull());
+    EXPECT_TRUE(shownBoxes.isEmpty());
+    clickRow("KUZEY");
+    EXPECT_EQ(name->text(), "KUZEY");
+    EXPECT_FALSE(logo->picture().isNull());
+    EXPECT_TRUE(listed().contains("DEV"));
 }
 
 TEST_F(BankWindowTest, DeleteDoesNothingWithoutARowToActOn)

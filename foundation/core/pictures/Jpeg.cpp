@@ -1,5 +1,6 @@
 #include "foundation/core/pictures/Jpeg.h"
 
+#include <QImageIOHandler>
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
@@ -19,6 +20,44 @@ void onError(j_common_ptr info)
 }
 
 void silent(j_common_ptr) {}
+
+// Everything that changes after setjmp lives behind pointers (the image in the
+// caller's frame, libjpeg's state in structs whose address it holds), so the
+// jump leaves nothing in an undefined state. False when the bytes give no
+// picture to hold.
+bool readInto(const QByteArray& bytes, QImage* image, ErrorManager* errors)
+{
+    jpeg_decompress_struct info{};
+    info.err = jpeg_std_error(&errors->base);
+    errors->base.error_exit = onError;
+    errors->base.output_message = silent;
+    if (setjmp(errors->jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    // The size is what the header claims, and a few bytes can claim gigabytes:
+    // the picture is held only within Qt's own limit for an image it reads, and
+    // only once its memory is had, before a row is decoded.
+    jpeg_calc_output_dimensions(&info);
+    if (!QImageIOHandler::allocateImage(QSize(int(info.output_width), int(info.output_height)),
+                                        QImage::Format_RGB888, image)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_start_decompress(&info);
+    while (info.output_scanline < info.output_height) {
+        JSAMPLE* row = image->scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
 }  // namespace
 
 std::optional<QByteArray> encode(const QImage& image, int quality)
@@ -61,30 +100,10 @@ std::optional<QByteArray> encode(const QImage& image, int quality)
 
 QImage decode(const QByteArray& bytes)
 {
-    if (bytes.isEmpty())
-        return {};
-    jpeg_decompress_struct info{};
-    ErrorManager errors{};
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = onError;
-    errors.base.output_message = silent;
     QImage image;
-    if (setjmp(errors.jump)) {
-        jpeg_destroy_decompress(&info);
+    ErrorManager errors{};
+    if (bytes.isEmpty() || !readInto(bytes, &image, &errors))
         return {};
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
-    while (info.output_scanline < info.output_height) {
-        JSAMPLE* row = image.scanLine(int(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
     return image;
 }
 
