@@ -2,8 +2,6 @@
 
 #include "definitions/core/Rows.h"
 #include "foundation/core/access/Connection.h"
-#include "foundation/core/access/DataError.h"
-#include "foundation/core/access/Recordset.h"
 #include "foundation/core/cache/module_ana.h"
 #include "foundation/core/datalayer/database.h"
 #include "foundation/core/files/ProgramFolder.h"
@@ -166,16 +164,9 @@ void update(const QString& id, const QString& typedName, const QString& password
 void remove(const QString& id)
 {
     withTheirCheques([&](Connection& connection) {
-        if (database::deleteUnlessNamed(connection, kTable, kIdField, id,
-                                        {QStringLiteral("cekler.CEKLERIM"), QStringLiteral("cek_user_id")}) > 0)
-            return;
-        // Still stored: a cheque came under the user since the list looked. Gone
-        // already: another copy deleted the user, and nothing is left to do.
-        Recordset rows;
-        const QString stillThere = QStringLiteral("select user_id from USERS where user_id=?");
-        rows.Open(stillThere, connection, {id});
-        if (!rows.Eof())
-            throw StaleRecord(hasChequesMessage(), stillThere);
+        database::deleteUnlessNamed(connection, kTable, kIdField, id,
+                                    {QStringLiteral("cekler.CEKLERIM"), QStringLiteral("cek_user_id")},
+                                    hasChequesMessage());
     });
 }
 

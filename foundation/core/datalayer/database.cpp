@@ -87,16 +87,21 @@ qint64 run(const QString& vt_yolu, const Statement& statement)
 
 // Why a change through a snapshot reached no row: the record is gone, or it
 // holds what another copy of the program stored since its window read it.
-[[noreturn]] void staleRecord(Connection& connection, const QString& tablo, const QString& anahtar_alani,
-                              const QString& anahtar_degeri, const QString& statement)
+// Whether a row of `tablo` holds the key value, as `connection` sees the file.
+bool isStored(Connection& connection, const QString& tablo, const QString& anahtar_alani,
+              const QString& anahtar_degeri)
 {
     Recordset rows;
     rows.Open(QStringLiteral("select ") + anahtar_alani + QStringLiteral(" from ") + tablo + QStringLiteral(" where ") +
                   anahtar_alani + QStringLiteral("=?"),
               connection, {anahtar_degeri});
-    const bool stored = !rows.Eof();
-    rows.Close();
-    if (stored)
+    return !rows.Eof();
+}
+
+[[noreturn]] void staleRecord(Connection& connection, const QString& tablo, const QString& anahtar_alani,
+                              const QString& anahtar_degeri, const QString& statement)
+{
+    if (isStored(connection, tablo, anahtar_alani, anahtar_degeri))
         throw RecordChanged(statement);
     recordGone(statement);
 }
@@ -243,13 +248,16 @@ void insertUnder(Connection& connection, const QString& tablo, const Owner& owne
         throw RecordGone(goneText, statement.text);
 }
 
-qint64 deleteUnlessNamed(Connection& connection, const QString& tablo, const QString& anahtar_alani,
-                         const QString& anahtar_degeri, const NamedIn& namedIn)
+void deleteUnlessNamed(Connection& connection, const QString& tablo, const QString& anahtar_alani,
+                       const QString& anahtar_degeri, const NamedIn& namedIn, const QString& namedText)
 {
-    return execute(connection, {QStringLiteral("delete from ") + tablo + QStringLiteral("  where ") + anahtar_alani +
-                                    QStringLiteral("=? and not exists (select 1 from ") + namedIn.table +
-                                    QStringLiteral(" where ") + namedIn.field + QStringLiteral("=?)"),
-                                {anahtar_degeri, anahtar_degeri}});
+    const Statement statement{QStringLiteral("delete from ") + tablo + QStringLiteral("  where ") + anahtar_alani +
+                                  QStringLiteral("=? and not exists (select 1 from ") + namedIn.table +
+                                  QStringLiteral(" where ") + namedIn.field + QStringLiteral("=?)"),
+                              {anahtar_degeri, anahtar_degeri}};
+    // Nothing deleted and the record still there: a row names it now.
+    if (execute(connection, statement) == 0 && isStored(connection, tablo, anahtar_alani, anahtar_degeri))
+        throw StaleRecord(namedText, statement.text);
 }
 
 void inOneTransaction(Connection& connection, const std::function<void()>& step)

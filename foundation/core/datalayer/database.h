@@ -54,10 +54,11 @@ struct NamedIn {
     QString field;
 };
 // Deletes the rows of `tablo` whose key field holds the key value only while no
-// row of `namedIn` names that value: one statement looks and deletes. Returns
-// how many rows it deleted.
-qint64 deleteUnlessNamed(Connection& connection, const QString& tablo, const QString& anahtar_alani,
-                         const QString& anahtar_degeri, const NamedIn& namedIn);
+// row of `namedIn` names that value: one statement looks and deletes. Raises
+// StaleRecord with `namedText` when a row names it: nothing was deleted. A
+// record gone already is no fault (another copy deleted it).
+void deleteUnlessNamed(Connection& connection, const QString& tablo, const QString& anahtar_alani,
+                       const QString& anahtar_degeri, const NamedIn& namedIn, const QString& namedText);
 // Runs `step` in one transaction on `connection`: committed when it returns,
 // rolled back when it throws (and the error passed on).
 void inOneTransaction(Connection& connection, const std::function<void()>& step);
